@@ -1,0 +1,3 @@
+#include "main/App.h"
+
+int main(int argc, char **argv) { return torvelaMain(argc, argv); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <functional>
+#include <span>
+
+// One point of a meridian's point file: eleven code page 932 text fields,
+// 14180 bytes, record n being point n.
+namespace data {
+
+enum class Field { Number, Name, Source, NameOrigin, KeyPointClass, Location, Crossings, Anatomy, LocatingMethod, Reading, Indications };
+
+struct FieldLayout {
+    Field field;
+    int offset;
+    int width;
+};
+
+inline constexpr int kRecordLength = 14180;
+inline constexpr int kFieldCount = 11;
+extern const std::array<FieldLayout, kFieldCount> kFieldLayout; // file order
+
+struct PointRecord {
+    std::array<QString, kFieldCount> text; // indexed by Field
+
+    QString &operator[](Field f) { return text[size_t(f)]; }
+    const QString &operator[](Field f) const { return text[size_t(f)]; }
+
+    // Read rule: each field decoded, blanks kept, a zero byte ends the text.
+    static PointRecord fromBytes(const QByteArray &bytes);
+    // Write rule: each field encoded, cut at its width, padded with blanks.
+    // *lossy tells whether a character had no code page 932 form.
+    QByteArray toBytes(bool *lossy = nullptr) const;
+};
+
+// Where a window shows the fields, in the order a read fills them.
+using PanelSink = std::function<void(Field, const QString &)>;
+extern const std::array<Field, 9> kMainPanelOrder;    // Text9, tooltip, Text1, Text2, Text3, Text6, Text4, Text5, Text7
+extern const std::array<Field, 11> kEditorPanelOrder; // Text1, Text2, Text13, Text3 … Text9, Text14
+
+// Reads point `point` of meridian `meridian` from its point file. One open,
+// one record, one close; a missing file is created empty, a record past the
+// end reads empty. A point below 1 reads empty without touching the file.
+// A data folder that cannot be opened is reported once and reads empty.
+PointRecord readPoint(int meridian, int point);
+
+// The reader every window uses: reads the record, then writes every field
+// of `order` into the sink, empty ones too.
+void findrecord(int meridian, int point, std::span<const Field> order, const PanelSink &sink);
+
+// Writes exactly one record into the meridian's file (extending it when
+// needed). False, with a message shown, when the file cannot be written.
+bool writePoint(int meridian, int point, const PointRecord &record);
+
+} // namespace data

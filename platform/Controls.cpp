@@ -1,0 +1,278 @@
+#include "platform/Controls.h"
+
+#include "platform/Twips.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace plat {
+
+void Placed::setLeft(double twips)
+{
+    left_ = twips;
+    applyPlace();
+}
+
+void Placed::setTop(double twips)
+{
+    top_ = twips;
+    applyPlace();
+}
+
+void Placed::moveTo(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+    applyPlace();
+}
+
+void Placed::setPlace(double left, double top, double width, double height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyPlace();
+}
+
+void Placed::applyPlace() { self_->setGeometry(twipsRect(left_, top_, width_, height_)); }
+
+CommandButton::CommandButton(QWidget *parent) : QPushButton(parent), Placed(this) {}
+
+void CommandButton::setBackColor(long value)
+{
+    backColor_ = value;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(bgr(value).name()));
+}
+
+void CommandButton::setPicture(const QImage &image)
+{
+    setIcon(QIcon(QPixmap::fromImage(image)));
+    setIconSize(image.size());
+}
+
+Label::Label(QWidget *parent) : QLabel(parent), Placed(this)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setForeColor(long value)
+{
+    foreColor_ = value;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, bgr(value));
+    setPalette(p);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent), Placed(this) {}
+
+void PictureBox::setPicture(const QImage &image)
+{
+    picture_ = image;
+    if (autoSize_ && !image.isNull())
+        setPlace(left(), top(), pixelsToTwips(image.width()), pixelsToTwips(image.height()));
+    update();
+}
+
+void PictureBox::setBackColor(long value)
+{
+    back_ = bgr(value);
+    update();
+}
+
+void PictureBox::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), back_);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *) { emit doubleClicked(); }
+
+TextBox::TextBox(bool multiLine, QWidget *parent) : QWidget(parent), Placed(this)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (multiLine) {
+        plain_ = new QPlainTextEdit(this);
+        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        layout->addWidget(plain_);
+        connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::changed);
+    } else {
+        line_ = new QLineEdit(this);
+        layout->addWidget(line_);
+        connect(line_, &QLineEdit::textChanged, this, &TextBox::changed);
+    }
+}
+
+QString TextBox::text() const { return plain_ ? plain_->toPlainText() : line_->text(); }
+
+void TextBox::setText(const QString &text)
+{
+    if (plain_)
+        plain_->setPlainText(text);
+    else
+        line_->setText(text);
+}
+
+void TextBox::setReadOnly(bool on)
+{
+    if (plain_)
+        plain_->setReadOnly(on);
+    else
+        line_->setReadOnly(on);
+}
+
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Placed(this)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Typing in the text field is a Change; picking an item is a Click.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit changed(); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        quiet_ = true;
+        lineEdit()->setText(itemText(index));
+        quiet_ = false;
+        emit clicked();
+    });
+}
+
+QString ComboBox::text() const { return lineEdit()->text(); }
+
+void ComboBox::setText(const QString &text)
+{
+    quiet_ = true;
+    const int index = findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        setCurrentIndex(index);
+    lineEdit()->setText(text);
+    quiet_ = false;
+    emit changed();
+}
+
+void ComboBox::pickItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    quiet_ = true;
+    setCurrentIndex(index);
+    lineEdit()->setText(itemText(index));
+    quiet_ = false;
+    emit clicked();
+}
+
+Shape::Shape(Kind kind, QWidget *parent) : QWidget(parent), Placed(this), kind_(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setFillColor(long value)
+{
+    fill_ = bgr(value);
+    update();
+}
+
+void Shape::placePixels(double left, double top)
+{
+    pixLeft_ = left;
+    pixTop_ = top;
+    setPlace(pixelsToTwips(left), pixelsToTwips(top), widthTwips(), heightTwips());
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    if (kind_ == Circle)
+        painter.drawEllipse(rect());
+    else
+        painter.drawRect(rect());
+}
+
+Line::Line(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::setPoints(double x1, double y1, double x2, double y2)
+{
+    const QRect box = twipsRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    setGeometry(box.adjusted(-width_, -width_, width_, width_));
+    a_ = QPointF(twipsToPixels(x1) - box.left() + width_, twipsToPixels(y1) - box.top() + width_);
+    b_ = QPointF(twipsToPixels(x2) - box.left() + width_, twipsToPixels(y2) - box.top() + width_);
+    update();
+}
+
+void Line::setColor(long value)
+{
+    color_ = bgr(value);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(color_, width_));
+    painter.drawLine(a_, b_);
+}
+
+Frame::Frame(QWidget *parent) : QFrame(parent), Placed(this) { setFrameShape(QFrame::StyledPanel); }
+
+void Frame::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setToolTip(QString());
+}
+
+HScrollBar::HScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent), Placed(this) {}
+
+Timer::Timer(QObject *parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    apply();
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    apply();
+}
+
+void Timer::apply()
+{
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace plat

@@ -1,0 +1,223 @@
+#include "platform/Form.h"
+
+#include "platform/Fonts.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace plat {
+
+Form::Form(const QString &formName, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() = default;
+
+QObject *Form::anyControl(const QString &name)
+{
+    ensureLoaded();
+    return controls_.value(name);
+}
+
+void Form::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    // Marked loaded before the handler runs, so the handler's own uses of
+    // controls do not load the window a second time.
+    loaded_ = true;
+    buildControls();
+    connectEvents();
+    if (widthTwips_ > 0) {
+        const QSize size(twipsToPixels(widthTwips_), twipsToPixels(heightTwips_));
+        resize(size);
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    onLoad();
+    emit loadedChanged(true);
+}
+
+void Form::showForm()
+{
+    ensureLoaded();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::hideForm()
+{
+    ensureLoaded();
+    hide();
+}
+
+void Form::closeForm()
+{
+    if (!loaded_) {
+        hide();
+        return;
+    }
+    closing_ = true;
+    hide();
+    loaded_ = false;
+    controls_.clear();
+    delete surface_.data();
+    closing_ = false;
+    emit loadedChanged(false);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (!closing_)
+        closeForm();
+    event->accept();
+}
+
+void Form::setFormSize(double widthTwips, double heightTwips)
+{
+    widthTwips_ = widthTwips;
+    heightTwips_ = heightTwips;
+    resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+void Form::addControl(const QString &name, QObject *control)
+{
+    control->setObjectName(name);
+    controls_.insert(name, control);
+}
+
+void Form::buildControls()
+{
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setGeometry(0, 0, 4000, 4000);
+    surface_->show();
+    for (const Design &row : design()) {
+        QWidget *parent = surface_;
+        if (row.parent && *row.parent) {
+            if (auto *w = qobject_cast<QWidget *>(controls_.value(QString::fromUtf8(row.parent))))
+                parent = w;
+        }
+        addControl(QString::fromUtf8(row.name), makeControl(row, parent));
+    }
+    buildExtra();
+}
+
+QObject *Form::makeControl(const Design &row, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget *widget = nullptr;
+    switch (row.kind) {
+    case Kind::Timer: {
+        auto *timer = new Timer(surface_);
+        timer->setInterval(row.interval);
+        timer->setEnabled(row.enabled);
+        return timer;
+    }
+    case Kind::Button: {
+        auto *b = new CommandButton(parent);
+        b->setText(caption);
+        b->setPlace(row.left, row.top, row.width, row.height);
+        if (row.backColor >= 0)
+            b->setBackColor(row.backColor);
+        widget = b;
+        break;
+    }
+    case Kind::Label: {
+        auto *l = new Label(parent);
+        l->setText(caption);
+        l->setPlace(row.left, row.top, row.width, row.height);
+        if (row.foreColor >= 0)
+            l->setForeColor(row.foreColor);
+        widget = l;
+        break;
+    }
+    case Kind::Picture:
+    case Kind::Image: {
+        auto *p = new PictureBox(parent);
+        p->setPlace(row.left, row.top, row.width, row.height);
+        p->setTransparent(row.kind == Kind::Image);
+        if (row.backColor >= 0)
+            p->setBackColor(row.backColor);
+        widget = p;
+        break;
+    }
+    case Kind::Text:
+    case Kind::TextMulti: {
+        auto *t = new TextBox(row.kind == Kind::TextMulti, parent);
+        t->setText(caption);
+        t->setPlace(row.left, row.top, row.width, row.height);
+        widget = t;
+        break;
+    }
+    case Kind::Combo: {
+        auto *c = new ComboBox(parent);
+        const QString items = QString::fromUtf8(row.items);
+        if (!items.isEmpty())
+            c->addItems(items.split(QLatin1Char('|')));
+        c->setCurrentIndex(-1);
+        c->lineEdit()->setText(caption);
+        c->setPlace(row.left, row.top, row.width, row.height);
+        widget = c;
+        break;
+    }
+    case Kind::Circle:
+    case Kind::Rect: {
+        auto *s = new Shape(row.kind == Kind::Circle ? Shape::Circle : Shape::Rectangle, parent);
+        s->setPlace(row.left, row.top, row.width, row.height);
+        if (row.backColor >= 0)
+            s->setFillColor(row.backColor);
+        widget = s;
+        break;
+    }
+    case Kind::Line: {
+        auto *l = new Line(parent);
+        l->setPoints(row.left, row.top, row.width, row.height);
+        if (row.foreColor >= 0)
+            l->setColor(row.foreColor);
+        widget = l;
+        break;
+    }
+    case Kind::Frame: {
+        auto *f = new Frame(parent);
+        f->setCaption(caption);
+        f->setPlace(row.left, row.top, row.width, row.height);
+        widget = f;
+        break;
+    }
+    case Kind::HScroll: {
+        auto *s = new HScrollBar(parent);
+        s->setPlace(row.left, row.top, row.width, row.height);
+        widget = s;
+        break;
+    }
+    case Kind::Web: {
+        auto *w = new WebBrowser(parent);
+        w->setPlace(row.left, row.top, row.width, row.height);
+        widget = w;
+        break;
+    }
+    }
+    if (row.font && *row.font)
+        widget->setFont(designFont(QString::fromUtf8(row.font), row.fontSize, row.bold, row.italic));
+    if (row.tooltip && *row.tooltip)
+        widget->setToolTip(QString::fromUtf8(row.tooltip));
+    if (row.picture && *row.picture) {
+        const QImage image = loadDesignPicture(QString::fromUtf8(row.picture));
+        if (auto *p = qobject_cast<PictureBox *>(widget))
+            p->setPicture(image);
+        else if (auto *b = qobject_cast<CommandButton *>(widget))
+            b->setPicture(image);
+    }
+    widget->setVisible(row.visible);
+    return widget;
+}
+
+} // namespace plat

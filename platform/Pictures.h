@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Picture files named relative to the program folder ("\K\肺3.bmp").
+namespace plat {
+
+// Loads the picture; a missing or unreadable file is reported and gives a
+// null image, which the picture box shows as empty.
+QImage loadPictureFile(const QString &relativeName);
+
+} // namespace plat
+
+namespace plat {
+
+// A bitmap compiled into the program, by number; an unknown number is
+// reported and gives a null image.
+QImage loadResourceImage(int number);
+
+// A design picture: "#n" for resource n, otherwise a file name.
+QImage loadDesignPicture(const QString &spec);
+
+} // namespace plat

@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+
+#include "platform/FormRegistry.h"
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace testsupport {
+
+QStringList &errors()
+{
+    static QStringList list;
+    return list;
+}
+
+QString contentFolder() { return QCoreApplication::applicationDirPath(); }
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+TempDrive::TempDrive()
+{
+    copyTree(contentFolder() + QStringLiteral("/drive_c"), dir_.path());
+    plat::paths::setDriveRoot(dir_.path());
+}
+
+TempDrive::~TempDrive() { plat::paths::setDriveRoot(QString()); }
+
+void resetForms() { plat::FormRegistry::instance().reset(); }
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+} // namespace testsupport

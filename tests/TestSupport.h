@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+// What every test program shares: recorded error messages, a private copy
+// of the generated data folder, and a reset of the windows between cases.
+namespace testsupport {
+
+// Messages the program reported since the last clear.
+QStringList &errors();
+
+// The generated content beside the test programs.
+QString contentFolder();
+
+// A private drive root filled with a copy of the generated data; the
+// program's fixed "c:\..." names point into it while the object lives.
+class TempDrive
+{
+public:
+    TempDrive();
+    ~TempDrive();
+    QString root() const { return dir_.path(); }
+    QString path(const QString &relative) const { return dir_.filePath(relative); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Deletes every window, so the next case names them afresh.
+void resetForms();
+
+// Runs the event loop until `done` holds or the time runs out.
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000);
+
+} // namespace testsupport
