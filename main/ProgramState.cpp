@@ -1,0 +1,7 @@
+#include "main/ProgramState.h"
+
+ProgramState &program()
+{
+    static ProgramState state;
+    return state;
+}

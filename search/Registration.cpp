@@ -1,0 +1,3 @@
+#include "search/Registration.h"
+
+void registerSearchForms() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the search windows known to the window registry by name.
+void registerSearchForms();

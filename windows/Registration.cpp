@@ -1,0 +1,3 @@
+#include "windows/Registration.h"
+
+void registerWindowForms() {}
