@@ -40,7 +40,7 @@ struct Design {
     int interval = 0;          // timers
     bool enabled = true;       // timers start when enabled with an interval
     const char *items = "";    // list items separated by '|'
-    const char *picture = "";  // a picture file name, "\pic\x.bmp", or "#n" for resource n
+    const char *picture = "";  // "\pic\x.bmp", "#n" for resource n, ":/design/x.png" stored with the window
 };
 
 using DesignTable = std::span<const Design>;

@@ -32,6 +32,12 @@ QImage loadDesignPicture(const QString &spec)
 {
     if (spec.startsWith(QLatin1Char('#')))
         return loadResourceImage(spec.mid(1).toInt());
+    if (spec.startsWith(QStringLiteral(":/"))) {
+        QImage image(spec);
+        if (image.isNull())
+            reportError(QStringLiteral("画像が見つかりません: %1").arg(spec));
+        return image;
+    }
     return loadPictureFile(spec);
 }
 

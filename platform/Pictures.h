@@ -18,7 +18,8 @@ namespace plat {
 // reported and gives a null image.
 QImage loadResourceImage(int number);
 
-// A design picture: "#n" for resource n, otherwise a file name.
+// A design picture: "#n" for resource n, ":/design/..." for a picture
+// stored with a window, otherwise a file name.
 QImage loadDesignPicture(const QString &spec);
 
 } // namespace plat
