@@ -1,0 +1,151 @@
+#include "data/MeridianTable.h"
+#include "platform/Cp932.h"
+#include "points/PointRows.h"
+#include "points/PointSteps.h"
+
+#include <gtest/gtest.h>
+
+using namespace points;
+
+namespace {
+
+const char *useName(TableUse use)
+{
+    switch (use) {
+    case TableUse::List: return "list";
+    case TableUse::Next: return "next";
+    case TableUse::Previous: return "previous";
+    }
+    return "";
+}
+
+} // namespace
+
+// Every use of meridians 1-3 has one marker row per point, in point order;
+// every row of meridians 1-6 names a point within its meridian.
+TEST(PointTables, RowsCoverTheirMeridians)
+{
+    for (int meridian = 1; meridian <= 6; ++meridian) {
+        const int last = data::meridian(meridian)->lastPoint;
+        for (TableUse use : {TableUse::List, TableUse::Next, TableUse::Previous}) {
+            SCOPED_TRACE(testing::Message() << "meridian " << meridian << " " << useName(use));
+            const PointTable *table = pointTable(use, meridian);
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->meridian, meridian);
+            int previous = 0;
+            for (const MarkerRow &row : table->markers) {
+                EXPECT_GT(row.point, previous);
+                EXPECT_LE(row.point, last);
+                EXPECT_EQ(row.marker[0].state, MarkerCell::Place);
+                previous = row.point;
+            }
+            if (meridian <= 3)
+                EXPECT_EQ(int(table->markers.size()), last);
+            for (const LabelRule &rule : table->labels)
+                EXPECT_TRUE(rule.strip || (rule.first >= 1 && rule.last <= last));
+        }
+    }
+    for (int meridian = 7; meridian <= 14; ++meridian)
+        EXPECT_EQ(pointTable(TableUse::Next, meridian), nullptr) << meridian;
+}
+
+TEST(PointTables, ListItemsAreThePointsInOrder)
+{
+    const int counts[] = {11, 20, 45};
+    for (int meridian = 1; meridian <= 3; ++meridian) {
+        const QStringList items = pointListItems(meridian);
+        ASSERT_EQ(items.size(), counts[meridian - 1]) << meridian;
+        const PointTable &table = *pointTable(TableUse::List, meridian);
+        for (int n = 1; n <= items.size(); ++n) {
+            EXPECT_EQ(table.items[n - 1].point, n);
+            EXPECT_EQ(itemPoint(table, items[n - 1]), n) << items[n - 1].toStdString();
+        }
+    }
+    EXPECT_TRUE(pointListItems(4).isEmpty());
+    EXPECT_TRUE(pointListItems(0).isEmpty());
+}
+
+TEST(PointTables, ItemTextMustMatchExactly)
+{
+    const PointTable &stomach = *pointTable(TableUse::List, 3);
+    EXPECT_EQ(itemPoint(stomach, QStringLiteral("厲兌")), 45);
+    EXPECT_EQ(itemPoint(stomach, QStringLiteral("厲兌 ")), std::nullopt);
+    EXPECT_EQ(itemPoint(stomach, QStringLiteral("尺沢")), std::nullopt);
+    EXPECT_EQ(itemPoint(*pointTable(TableUse::List, 2), QStringLiteral("肘りょう")), 12);
+    // Its first character is one of the vendor extensions; it survives the point file's code page.
+    bool lossy = false;
+    const QByteArray bytes = plat::cp932::encode(QStringLiteral("厲兌"), &lossy);
+    EXPECT_FALSE(lossy);
+    EXPECT_EQ(plat::cp932::decode(bytes), QStringLiteral("厲兌"));
+}
+
+struct LookupCase {
+    const char *name;
+    TableUse use;
+    int meridian;   // the table's meridian
+    int meridianNo; // the program's meridian_no
+    int point;
+    const char *label;          // nullptr: no strip loaded
+    std::optional<double> top;  // nullopt: map keeps its scroll
+    std::optional<MarkerCell> marker[3]; // nullopt: no marker row
+};
+
+class PointLookup : public testing::TestWithParam<LookupCase>
+{
+};
+
+constexpr MarkerCell P(double l, double t) { return MarkerCell::at(l, t); }
+constexpr MarkerCell H = MarkerCell::hide();
+constexpr MarkerCell L = MarkerCell::leave();
+
+TEST_P(PointLookup, GivesLabelScrollAndMarkers)
+{
+    const LookupCase &c = GetParam();
+    const PointTable &table = *pointTable(c.use, c.meridian);
+    const std::optional<QString> label = labelFor(table, c.point);
+    if (c.label)
+        EXPECT_EQ(label, QString::fromUtf8(c.label));
+    else
+        EXPECT_EQ(label, std::nullopt);
+    EXPECT_EQ(scrollFor(table, c.meridianNo, c.point), c.top);
+    const MarkerRow *row = markersFor(table, c.point);
+    ASSERT_EQ(row != nullptr, c.marker[0].has_value());
+    for (int i = 0; row && i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row->marker[i].state, c.marker[i]->state);
+        EXPECT_EQ(row->marker[i].left, c.marker[i]->left);
+        EXPECT_EQ(row->marker[i].top, c.marker[i]->top);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, PointLookup, testing::Values(
+    LookupCase{"ListLung5AnyMeridian", TableUse::List, 1, 12, 5, "\\Y\\肺経5.bmp", -2220, {P(231, 546), L, L}},
+    LookupCase{"ListLung1OnlyWhileLung", TableUse::List, 1, 12, 1, "\\Y\\肺経1.bmp", std::nullopt, {P(369, 320), L, L}},
+    LookupCase{"ListLung1WhileLung", TableUse::List, 1, 1, 1, "\\Y\\肺経1.bmp", 0, {P(369, 320), L, L}},
+    LookupCase{"ListLargeIntestine12", TableUse::List, 2, 5, 12, "\\Y\\大腸経12.bmp", 0, {P(216, 502), L, L}},
+    LookupCase{"ListStomach45", TableUse::List, 3, 1, 45, "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), L}},
+    LookupCase{"ListStomach11HidesShape3", TableUse::List, 3, 3, 11, "\\Y\\胃経11.bmp", 0, {P(457, 273), H, L}},
+    LookupCase{"ListStomach6LeavesShape4", TableUse::List, 3, 3, 6, "\\Y\\胃経6.bmp", 0, {P(441, 171), P(265, 177), L}},
+    LookupCase{"ListOutsideThePoints", TableUse::List, 2, 2, 30, nullptr, 0, {}},
+    LookupCase{"NextLung10HidesShape4", TableUse::Next, 1, 1, 10, "\\Y\\肺経10.bmp", -4440, {P(108, 746), P(273, 763), H}},
+    LookupCase{"NextLung11", TableUse::Next, 1, 1, 11, "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
+    LookupCase{"NextLargeIntestine1", TableUse::Next, 2, 2, 1, "\\Y\\大腸経1.bmp", -4440, {P(79, 862), P(257, 923), L}},
+    LookupCase{"NextLargeIntestine1AfterWrap", TableUse::Next, 2, 3, 1, "\\Y\\大腸経1.bmp", std::nullopt, {P(79, 862), P(257, 923), L}},
+    LookupCase{"NextLargeIntestine15SharedStrip", TableUse::Next, 2, 2, 15, "\\Y\\大腸経12.bmp", 0, {P(320, 293), P(153, 286), L}},
+    LookupCase{"NextStomach24", TableUse::Next, 3, 3, 24, "\\Y\\胃経1.bmp", -2220, {P(449, 602), P(530, 603), L}},
+    LookupCase{"NextStomach25", TableUse::Next, 3, 3, 25, "\\Y\\胃経25.bmp", -2220, {P(449, 624), P(530, 624), L}},
+    LookupCase{"NextStomach31", TableUse::Next, 3, 3, 31, "\\Y\\胃経1.bmp", -4440, {P(382, 777), P(185, 780), P(593, 777)}},
+    LookupCase{"NextStomach34", TableUse::Next, 3, 3, 34, "\\Y\\胃経34.bmp", -8880, {P(376, 1087), P(174, 1086), L}},
+    LookupCase{"NextStomach35", TableUse::Next, 3, 3, 35, "\\Y\\胃経35.bmp", -14740, {P(380, 1184), P(165, 1180), L}},
+    LookupCase{"PreviousLung6HidesShape3", TableUse::Previous, 1, 1, 6, "\\Y\\肺経6.bmp", -4440, {P(190, 620), H, L}},
+    LookupCase{"PreviousLargeIntestine20", TableUse::Previous, 2, 2, 20, "\\Y\\大腸経12.bmp", 0, {P(510, 155), H, L}},
+    LookupCase{"PreviousStomach18", TableUse::Previous, 3, 3, 18, "\\Y\\胃経1.bmp", 0, {P(397, 445), L, L}},
+    LookupCase{"PreviousStomach29", TableUse::Previous, 3, 3, 29, "\\Y\\胃経1.bmp", -2220, {P(463, 735), H, L}},
+    LookupCase{"PreviousStomach45", TableUse::Previous, 3, 3, 45, "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), L}},
+    LookupCase{"Spleen1", TableUse::Next, 4, 4, 1, "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}},
+    LookupCase{"Spleen5NotPlaced", TableUse::Next, 4, 4, 5, "\\Y\\脾経5.bmp", std::nullopt, {}},
+    LookupCase{"Heart7", TableUse::Previous, 5, 5, 7, "\\Y\\心経7.bmp", -4440, {P(496, 757), H, H}},
+    LookupCase{"SmallIntestine19", TableUse::List, 6, 6, 19, "\\Y\\小腸経19.bmp", 0, {P(514, 142), H, H}}),
+    [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
+// clang-format on
