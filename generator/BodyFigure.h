@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+class QPainter;
+
+// A schematic standing figure and the courses of the meridians this
+// edition shows, in figure units (100 wide, 250 high, head at the top).
+namespace figure {
+
+enum class View { Front, Back, Side };
+
+inline const QRectF kWhole(0, 0, 100, 250);
+
+// One course line of a meridian in one view.
+struct Course {
+    int meridian;
+    View view;
+    QList<QPointF> points;
+};
+const QList<Course> &courses();
+
+// Which courses a drawing shows.
+enum class Courses { None, One, All };
+
+// Draws `part` of the figure (figure units) into `target`, scaled to fit and
+// centred, with the courses asked for (`meridian` is the one drawn strong).
+// Returns the mapping from figure units to pixels.
+QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part = kWhole,
+                Courses which = Courses::None, int meridian = 0);
+
+} // namespace figure

@@ -1,0 +1,3 @@
+#include "generator/MapPoints.h"
+
+QList<MapPoint> mapPoints(int) { return {}; }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QStringList>
+
+class QPainter;
+
+// Drawing helpers every picture of the demo set shares.
+namespace paint {
+
+// What this edition shows, as the placeholders say it.
+inline constexpr const char *kShownOnly = "手太陰、足少陽、任脈のみ表示";
+inline constexpr const char *kDemoMark = "DEMO版";
+
+QFont gothic(int pixelSize, bool bold = false);
+QFont mincho(int pixelSize, bool bold = false);
+
+// One colour per meridian, the same in every picture.
+QColor meridianColour(int meridian);
+
+// A picture of the given size filled with one colour, ready to paint on.
+QImage canvas(int width, int height, const QColor &fill = Qt::white);
+
+// Draws the text inside the box, shrinking the font until it fits.
+void fitted(QPainter &p, const QRectF &box, const QString &text, QFont font, int flags = Qt::AlignCenter);
+
+// Japanese vertical writing: columns from right to left, one character
+// under the other; a column longer than the box wraps into the next one.
+void vertical(QPainter &p, const QRectF &box, const QStringList &columns, const QFont &font);
+
+// The blue placeholder field: the lines centred, the block repeated
+// `repeats` times down the picture.
+QImage noticeField(int width, int height, const QStringList &lines, int repeats = 1);
+
+} // namespace paint

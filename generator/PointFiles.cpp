@@ -1,0 +1,38 @@
+#include "generator/PointFiles.h"
+
+#include "data/MeridianTable.h"
+#include "data/PointRecord.h"
+#include "generator/Output.h"
+#include "generator/PointText.h"
+
+namespace {
+
+data::PointRecord demoRecord(int meridian, int point)
+{
+    using data::Field;
+    const PointText text = pointText(meridian, point);
+    data::PointRecord record;
+    const QString demo = QString::fromUtf8(kDemoText);
+    for (const data::FieldLayout &f : data::kFieldLayout)
+        record[f.field] = demo;
+    record[Field::Number] = QString::number(point);
+    record[Field::Name] = text.name;
+    record[Field::Reading] = text.reading;
+    record[Field::Source] = QStringLiteral("デモ版");
+    record[Field::KeyPointClass] = QStringLiteral("%1（デモ版）").arg(data::fullName(meridian));
+    return record;
+}
+
+} // namespace
+
+void writePointFiles(Output &out)
+{
+    for (int m = 1; m <= data::kMeridianCount; ++m) {
+        QByteArray file;
+        const int records = data::meridian(m)->recordCount;
+        file.reserve(records * data::kRecordLength);
+        for (int point = 1; point <= records; ++point)
+            file += demoRecord(m, point).toBytes();
+        out.driveFile(data::pointFile(m), file);
+    }
+}

@@ -1,0 +1,222 @@
+#include "generator/Resources.h"
+
+#include "data/MeridianTable.h"
+#include "generator/BodyFigure.h"
+#include "generator/MapPoints.h"
+#include "generator/Output.h"
+#include "generator/Painting.h"
+
+#include <QPainter>
+
+namespace resources {
+namespace {
+
+using figure::View;
+
+// clang-format off
+const QList<Row> kRows = {
+ {101, 676, 1200, Drawing::BodyMap, "流注全体"},
+ {102, 676, 1200, Drawing::BodyMap, "流注"},
+ {103, 676, 1200, Drawing::BodyMap, "経脈拡大"},
+ {104, 676, 1200, Drawing::BodyMap, "WHO"},
+ {1101, 676, 1200, Drawing::BodyMap, "流注全体"},
+ {1102, 676, 1200, Drawing::BodyMap, "流注"},
+ {1103, 676, 1800, Drawing::BodyMap, "経脈拡大"},
+ {1104, 676, 1800, Drawing::BodyMap, "WHO"},
+ {1301, 676, 1200, Drawing::BodyMap, "流注全体"},
+ {1302, 676, 1200, Drawing::BodyMap, "流注"},
+ {1303, 676, 1800, Drawing::BodyMap, "経脈拡大"},
+ {1304, 676, 1800, Drawing::BodyMap, "WHO"},
+ {1401, 676, 1200, Drawing::BodyMap, "流注全体"},
+ {1402, 676, 1200, Drawing::BodyMap, "流注"},
+ {1403, 676, 1800, Drawing::BodyMap, "経脈拡大"},
+ {1404, 676, 1800, Drawing::BodyMap, "WHO"},
+ {999, 676, 1800, Drawing::Notice, "DEMO版\nこの図はデモ版では表示できません\n手太陰、足少陽、任脈のみ表示\n（督脈は一部のみ）", 3},
+ {992, 750, 667, Drawing::Notice, "DEMO版\nこの読み下しはデモ版では表示できません\n手太陰、足少陽、任脈のみ表示"},
+ {9999, 1000, 650, Drawing::Notice, "この図はデモ版では表示できません"},
+ {5004, 900, 650, Drawing::Chart, "督脈１"},
+ {5005, 900, 650, Drawing::Chart, "督脈２"},
+ {4001, 730, 677, Drawing::RegionCourses, "体幹前面"},
+ {4002, 730, 677, Drawing::Region, "体幹前面"},
+ {4003, 730, 677, Drawing::Region, "体幹後面"},
+ {4004, 730, 677, Drawing::RegionCourses, "体幹後面"},
+ {4005, 730, 677, Drawing::Region, "体幹側面"},
+ {4006, 730, 677, Drawing::RegionCourses, "体幹側面"},
+ {4007, 990, 623, Drawing::Region, "頭頚部前・側面"},
+ {4008, 990, 623, Drawing::RegionCourses, "頭頚部前・側面"},
+ {4009, 990, 623, Drawing::Region, "頭頚部後・側面"},
+ {4010, 990, 623, Drawing::RegionCourses, "頭頚部後・側面"},
+ {4011, 894, 677, Drawing::Region, "下肢"},
+ {4012, 894, 675, Drawing::RegionCourses, "下肢"},
+ {4013, 894, 677, Drawing::Region, "足部"},
+ {4014, 894, 677, Drawing::RegionCourses, "足部"},
+};
+
+// The figures of a region picture: up to two views side by side, each the
+// part of the figure (figure units) that the region covers.
+struct Panel {
+    View view;
+    QRectF part;
+};
+struct RegionLayout {
+    const char *caption;
+    QList<Panel> panels;
+};
+const QList<RegionLayout> kRegions = {
+ {"頭頚部前・側面", {{View::Front, {25, 0, 50, 42}}, {View::Side, {28, 0, 46, 42}}}},
+ {"頭頚部後・側面", {{View::Back, {25, 0, 50, 42}}, {View::Side, {28, 0, 46, 42}}}},
+ {"体幹前面", {{View::Front, {10, 30, 80, 98}}}},
+ {"体幹後面", {{View::Back, {10, 30, 80, 98}}}},
+ {"体幹側面", {{View::Side, {20, 30, 60, 98}}}},
+ {"下肢", {{View::Front, {25, 110, 50, 140}}, {View::Side, {30, 110, 40, 140}}}},
+ {"足部", {{View::Front, {28, 215, 44, 35}}, {View::Side, {36, 215, 36, 35}}}},
+};
+// clang-format on
+
+const Row *rowOf(int number)
+{
+    for (const Row &r : kRows) {
+        if (r.number == number)
+            return &r;
+    }
+    return nullptr;
+}
+
+// A meridian's own view: the view of its first course.
+View mainView(int meridian)
+{
+    for (const figure::Course &c : figure::courses()) {
+        if (c.meridian == meridian)
+            return c.view;
+    }
+    return View::Front;
+}
+
+// The part of the figure around a meridian's course, for the point maps.
+QRectF coursePart(int meridian, View view, const QSizeF &target)
+{
+    QRectF box;
+    for (const figure::Course &c : figure::courses()) {
+        if (c.meridian == meridian && c.view == view)
+            box = box.united(QPolygonF(c.points).boundingRect());
+    }
+    box.adjust(-14, -14, 14, 14);
+    // Widen to the picture's proportions so the enlargement fills its width.
+    const qreal wantWidth = box.height() * target.width() / target.height();
+    if (wantWidth > box.width())
+        box.adjust(-(wantWidth - box.width()) / 2, 0, (wantWidth - box.width()) / 2, 0);
+    return box;
+}
+
+void heading(QPainter &p, const QRectF &band, const QString &title, const QString &sub, const QColor &colour)
+{
+    p.fillRect(band, colour);
+    p.setPen(Qt::white);
+    paint::fitted(p, band.adjusted(16, 4, -16, -band.height() * 0.4), title, paint::gothic(int(band.height() * 0.45), true));
+    paint::fitted(p, band.adjusted(16, band.height() * 0.6, -16, -4), sub, paint::gothic(int(band.height() * 0.28)));
+}
+
+void footer(QPainter &p, const QRectF &band, const QString &text)
+{
+    p.setPen(QColor(90, 90, 90));
+    paint::fitted(p, band, text, paint::gothic(int(band.height() * 0.5)));
+}
+
+QImage bodyMap(const Row &row)
+{
+    const int meridian = row.number / 100;
+    const int view = row.number % 100;
+    QImage image = paint::canvas(row.width, row.height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = paint::meridianColour(meridian);
+    heading(p, QRectF(0, 0, row.width, 90), data::fullName(meridian),
+            QStringLiteral("%1（%2）").arg(QString::fromUtf8(row.caption), QString::fromUtf8(paint::kDemoMark)), colour);
+    const QRectF area(10, 100, row.width - 20, row.height - 150);
+    const View v = mainView(meridian);
+    if (view == int(data::BodyMapView::WholeFlow))
+        figure::draw(p, area, v, figure::kWhole, figure::Courses::All, meridian);
+    else if (view == int(data::BodyMapView::Flow))
+        figure::draw(p, area, v, figure::kWhole, figure::Courses::One, meridian);
+    else
+        figure::draw(p, area, v, coursePart(meridian, v, area.size()), figure::Courses::One, meridian);
+    for (const MapPoint &point : mapPoints(row.number)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(point.x, point.y), 5, 5);
+        p.setPen(Qt::black);
+        p.setFont(paint::gothic(14));
+        p.drawText(QPointF(point.x + 8, point.y + 5), point.label);
+    }
+    footer(p, QRectF(0, row.height - 44, row.width, 36), QStringLiteral("デモ版の模式図です"));
+    return image;
+}
+
+QImage chart(const Row &row)
+{
+    QImage image = paint::canvas(row.width, row.height, QColor(252, 250, 242));
+    QPainter p(&image);
+    const QColor colour = paint::meridianColour(13);
+    heading(p, QRectF(0, 0, row.width, 70), QString::fromUtf8(row.caption), QStringLiteral("奇経八脈（デモ版の模式図）"), colour);
+    const bool first = row.number == 5004;
+    figure::draw(p, QRectF(20, 80, row.width - 40, row.height - 120), first ? View::Back : View::Side, figure::kWhole,
+                 figure::Courses::One, 13);
+    footer(p, QRectF(0, row.height - 36, row.width, 30), QStringLiteral("デモ版の模式図です"));
+    return image;
+}
+
+QImage region(const Row &row)
+{
+    QImage image = paint::canvas(row.width, row.height, QColor(246, 248, 252));
+    QPainter p(&image);
+    const bool withCourses = row.drawing == Drawing::RegionCourses;
+    for (const RegionLayout &layout : kRegions) {
+        if (qstrcmp(layout.caption, row.caption) != 0)
+            continue;
+        const qreal width = qreal(row.width) / layout.panels.size();
+        for (int i = 0; i < layout.panels.size(); ++i) {
+            const Panel &panel = layout.panels.at(i);
+            figure::draw(p, QRectF(i * width + 10, 50, width - 20, row.height - 90), panel.view, panel.part,
+                         withCourses ? figure::Courses::All : figure::Courses::None);
+        }
+    }
+    p.setPen(QColor(40, 60, 110));
+    paint::fitted(p, QRectF(12, 6, row.width - 24, 40),
+                  QString::fromUtf8(row.caption) + (withCourses ? QStringLiteral("（流注）") : QString()),
+                  paint::gothic(28, true), Qt::AlignLeft | Qt::AlignVCenter);
+    footer(p, QRectF(0, row.height - 34, row.width, 28),
+           withCourses ? QString::fromUtf8(paint::kShownOnly) : QStringLiteral("デモ版の模式図です"));
+    return image;
+}
+
+} // namespace
+
+const QList<Row> &rows() { return kRows; }
+
+QImage draw(int number)
+{
+    const Row *row = rowOf(number);
+    if (!row)
+        return {};
+    switch (row->drawing) {
+    case Drawing::BodyMap:
+        return bodyMap(*row);
+    case Drawing::Notice:
+        return paint::noticeField(row->width, row->height, QString::fromUtf8(row->caption).split(QLatin1Char('\n')),
+                                  row->repeats);
+    case Drawing::Chart:
+        return chart(*row);
+    case Drawing::Region:
+    case Drawing::RegionCourses:
+        return region(*row);
+    }
+    return {};
+}
+
+void writeResources(Output &out)
+{
+    for (const Row &row : kRows)
+        out.resource(row.number, draw(row.number));
+}
+
+} // namespace resources

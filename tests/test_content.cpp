@@ -1,0 +1,184 @@
+#include "TestSupport.h"
+
+#include "data/ImgProvider.h"
+#include "data/MeridianTable.h"
+#include "data/PointPageTable.h"
+#include "data/PointRecord.h"
+#include "platform/Paths.h"
+#include "platform/Pictures.h"
+#include "platform/RecordFile.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+
+// The generated demo set holds everything the program's tables name.
+
+namespace {
+
+using data::Panel;
+using data::TextKind;
+
+QStringList missingPictures(const QStringList &names)
+{
+    QStringList missing;
+    for (const QString &name : names) {
+        if (plat::loadPictureFile(name).isNull())
+            missing.append(name);
+    }
+    return missing;
+}
+
+class Content : public ::testing::Test
+{
+protected:
+    void SetUp() override { testsupport::errors().clear(); }
+};
+
+TEST_F(Content, PointPicturesAndStripsForEveryReachablePoint)
+{
+    QStringList names;
+    for (int m = 1; m <= data::kMeridianCount; ++m) {
+        for (int p = 1; p <= data::meridian(m)->lastPoint; ++p)
+            names << data::pointPicture(m, p) << data::labelStrip(m, p);
+    }
+    EXPECT_EQ(missingPictures(names), QStringList());
+    // The one upper-case name the vessel choice uses finds the same file.
+    EXPECT_FALSE(plat::loadPictureFile(QStringLiteral("\\Y\\任脈1.BMP")).isNull());
+    const QImage picture = plat::loadPictureFile(data::pointPicture(7, 67));
+    EXPECT_EQ(picture.size(), QSize(97, 36));
+    EXPECT_EQ(plat::loadPictureFile(data::labelStrip(13, 36)).size(), QSize(223, 27));
+    EXPECT_TRUE(plat::paths::findProgramFile(data::pointPicture(13, 37)).isEmpty()) << "the governor vessel stops at 36";
+}
+
+TEST_F(Content, ClassicalTextPagesSecondPagesAndReadings)
+{
+    QStringList names;
+    for (int m = 1; m <= data::kMeridianCount; ++m) {
+        for (const TextKind kind : {TextKind::Flow, TextKind::Pathology}) {
+            for (int panel = 0; panel < 4; ++panel) {
+                const QString name = data::panelPicture(m, Panel(panel), kind);
+                if (name.isEmpty())
+                    continue;
+                names << name;
+                const QString second = data::secondPage(name.mid(7, name.size() - 11));
+                if (!second.isEmpty())
+                    names << QStringLiteral("\\koten\\%1.bmp").arg(second);
+            }
+        }
+    }
+    for (const char *reading : {"手太陰", "手陽明", "足陽明", "足少陽", "任脈"})
+        names << QStringLiteral("\\koten\\%1.bmp").arg(QString::fromUtf8(reading));
+    names << QStringLiteral("\\koten\\胃経脈１.bmp ") << QStringLiteral("\\koten\\胃経病２.bmp");
+    EXPECT_EQ(missingPictures(names), QStringList());
+    // Full-width page digits are part of the name.
+    EXPECT_TRUE(plat::paths::findProgramFile(QStringLiteral("\\koten\\胃経脈1.bmp")).isEmpty());
+    EXPECT_EQ(plat::loadPictureFile(data::panelPicture(1, Panel::Channel, TextKind::Flow)).size(), QSize(224, 204));
+    EXPECT_EQ(plat::loadPictureFile(data::panelPicture(1, Panel::Collateral, TextKind::Flow)).size(), QSize(224, 77));
+}
+
+TEST_F(Content, MapAndBoneMeasureFiles)
+{
+    struct Row {
+        const char *name;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"\\pic\\999.bmp", {676, 1800}},     {"\\pic\\肺経KK.bmp", {676, 1200}},
+        {"\\pic\\胆経kk.bmp", {676, 1800}},  {"\\pic\\任脈KK.bmp", {676, 1800}},
+        {"\\pic\\任脈拡大.bmp", {676, 1800}}, {"\\pic\\0SHOMEN.bmp", {840, 1800}},
+        {"\\pic\\0SOKUMEN.bmp", {840, 1800}}, {"\\pic\\0HAIMEN.bmp", {840, 1800}},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(plat::loadPictureFile(QString::fromUtf8(row.name)).size(), row.size) << row.name;
+    EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Content, EveryResourceNumberWithItsSize)
+{
+    struct Row {
+        int first;
+        int last;
+        QSize size;
+    };
+    const Row rows[] = {
+        {101, 104, {676, 1200}},   {1101, 1102, {676, 1200}}, {1103, 1104, {676, 1800}},
+        {1301, 1302, {676, 1200}}, {1303, 1304, {676, 1800}}, {1401, 1402, {676, 1200}},
+        {1403, 1404, {676, 1800}}, {999, 999, {676, 1800}},   {992, 992, {750, 667}},
+        {9999, 9999, {1000, 650}}, {5004, 5005, {900, 650}},  {4001, 4006, {730, 677}},
+        {4007, 4010, {990, 623}},  {4011, 4011, {894, 677}},  {4012, 4012, {894, 675}},
+        {4013, 4014, {894, 677}},
+    };
+    const data::ImgProvider provider;
+    for (const Row &row : rows) {
+        for (int n = row.first; n <= row.last; ++n)
+            EXPECT_EQ(provider.GetImage(n).size(), row.size) << n;
+    }
+    for (int m = 1; m <= data::kMeridianCount; ++m) {
+        for (const auto view : {data::BodyMapView::WholeFlow, data::BodyMapView::Flow, data::BodyMapView::Enlarged,
+                                data::BodyMapView::Who})
+            EXPECT_FALSE(provider.GetImage(data::bodyMapResource(m, view)).isNull()) << m;
+    }
+    EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
+TEST_F(Content, UnknownResourceIsReportedAndEmpty)
+{
+    EXPECT_TRUE(data::ImgProvider().GetImage(12345).isNull());
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("12345")));
+}
+
+TEST_F(Content, DesignPicturesOfTheWindows)
+{
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form500_frame1.png")).size(), QSize(502, 272));
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form500_frame72.png")).size(), QSize(502, 272));
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form500_back.png")).size(), QSize(500, 170));
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1_top.png")).size(), QSize(37, 36));
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1_bottom.png")).size(), QSize(37, 36));
+    EXPECT_FALSE(plat::loadDesignPicture(QStringLiteral(":/design/Form1_start.png")).isNull());
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/icon.png")).size(), QSize(32, 32));
+    // The animation changes from frame to frame.
+    EXPECT_NE(QImage(QStringLiteral(":/design/Form500_frame2.png")), QImage(QStringLiteral(":/design/Form500_frame40.png")));
+    EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
+TEST_F(Content, EveryPageOfThePageTable)
+{
+    testsupport::TempDrive drive;
+    QSet<QString> pages{QStringLiteral("01_0.html")};
+    for (int m = 1; m <= data::kMeridianCount; ++m) {
+        for (int p = 1; p <= data::meridian(m)->lastPoint; ++p) {
+            if (const auto page = data::pageFor(m, p))
+                pages.insert(*page);
+        }
+    }
+    EXPECT_EQ(pages.size(), 87); // 86 table pages and the start page
+    for (const QString &page : pages) {
+        QFile file(data::pageUrl(page).toLocalFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        EXPECT_TRUE(file.readAll().contains("<meta charset=\"utf-8\">")) << page.toStdString();
+    }
+    QFile lung(data::pageUrl(QStringLiteral("01_03.html")).toLocalFile());
+    ASSERT_TRUE(lung.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(lung.readAll()).contains(QStringLiteral("手太陰肺経")));
+    EXPECT_TRUE(QFileInfo::exists(plat::paths::drivePath(QStringLiteral("c:/torvela/html/@YOUGO.html"))));
+    EXPECT_TRUE(QFileInfo(plat::paths::drivePath(QStringLiteral("c:\\torvela_demo\\pic_hozon\\"))).isDir());
+    EXPECT_TRUE(QFileInfo(plat::paths::drivePath(QStringLiteral("c:\\torvela_demo\\新旧字体\\"))).isDir());
+}
+
+TEST_F(Content, PointFilesHoldOneRecordPerPoint)
+{
+    testsupport::TempDrive drive;
+    for (int m = 1; m <= data::kMeridianCount; ++m) {
+        const int count = data::meridian(m)->recordCount;
+        EXPECT_EQ(plat::recordCount(plat::paths::drivePath(data::pointFile(m)), data::kRecordLength), count) << m;
+        for (const int p : {1, count})
+            EXPECT_EQ(data::readPoint(m, p)[data::Field::Number].trimmed(), QString::number(p)) << m;
+        EXPECT_FALSE(data::readPoint(m, 1)[data::Field::Name].trimmed().isEmpty()) << m;
+    }
+    EXPECT_EQ(plat::recordCount(plat::paths::drivePath(data::pointFile(13)), data::kRecordLength), 37);
+    EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
+} // namespace
