@@ -2,8 +2,11 @@
 
 #include "platform/WebView.h"
 
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace data {
 namespace {
@@ -11,52 +14,62 @@ namespace {
 constexpr int kPollMs = 20;
 
 // Lives as a child of the view, so it dies with it and nothing runs after.
+// The time limit has its own timer: a body query that is never answered
+// still ends the wait.
 class Preparation : public QObject
 {
 public:
     Preparation(plat::WebView &view, std::function<void()> lastSteps, int timeoutMs)
-        : QObject(&view), view_(view), lastSteps_(std::move(lastSteps)), timeoutMs_(timeoutMs)
+        : QObject(&view), view_(view), lastSteps_(std::move(lastSteps))
     {
-        clock_.start();
+        limit_.setSingleShot(true);
+        connect(&limit_, &QTimer::timeout, this, [this] { finish(false); });
+        limit_.start(std::max(timeoutMs, 0));
         QTimer::singleShot(0, this, [this] { poll(); });
     }
 
 private:
     void poll()
     {
-        if (clock_.elapsed() > timeoutMs_) {
-            finish(false);
+        if (done_)
             return;
-        }
         if (view_.isBusy()) {
             QTimer::singleShot(kPollMs, this, [this] { poll(); });
             return;
         }
-        view_.queryBody([this](bool hasBody) {
+        QPointer<Preparation> self(this);
+        view_.queryBody([self](bool hasBody) {
+            if (!self || self->done_)
+                return;
             if (hasBody)
-                finish(true);
+                self->finish(true);
             else
-                QTimer::singleShot(kPollMs, this, [this] { poll(); });
+                QTimer::singleShot(kPollMs, self, [self] { self->poll(); });
         });
     }
 
     void finish(bool hasBody)
     {
+        if (done_)
+            return;
+        done_ = true;
+        limit_.stop();
         if (hasBody) {
             view_.setBodyStyle(QStringLiteral("borderStyle"), QStringLiteral("none"));
             view_.setBodyStyle(QStringLiteral("margin"), QStringLiteral("0px"));
             view_.setBodyStyle(QStringLiteral("overflow"), QStringLiteral("hidden"));
         }
-        const auto steps = std::move(lastSteps_);
+        const auto steps = std::exchange(lastSteps_, nullptr);
         deleteLater();
+        // The last steps may close the window and with it the view (and this).
         if (steps)
             steps();
     }
 
     plat::WebView &view_;
     std::function<void()> lastSteps_;
-    int timeoutMs_;
-    QElapsedTimer clock_;
+    QTimer limit_;
+    bool done_ = false;
 };
 
 } // namespace

@@ -31,6 +31,9 @@ void FakeWebView::navigate(const QUrl &url)
 
 void FakeWebView::queryBody(BodyCallback callback)
 {
+    ++bodyQueries;
+    if (!answersQueries)
+        return;
     // Answers from the event loop, as the engine does.
     QTimer::singleShot(0, this, [this, callback] { callback(hasBody); });
 }

@@ -34,6 +34,8 @@ public:
     QStringList appended;
     bool busy_ = false;
     bool hasBody = true;
+    bool answersQueries = true; // false: body queries are never answered
+    int bodyQueries = 0;
 
     // Every fake created since the last reset, newest last.
     static QList<FakeWebView *> &instances();
