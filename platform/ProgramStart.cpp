@@ -19,17 +19,31 @@ QList<StartRecord> *&recorder()
     return value;
 }
 
+QString withoutExe(const QString &name)
+{
+    return name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
+bool isProgramFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isExecutable(); }
+
+// "c:\..." names lie below the drive root, bare names beside the running
+// program (then on PATH); letter case is ignored and a Windows ".exe" may
+// be missing.
 QString resolveProgram(const QString &program)
 {
-    QString name = program;
-    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) && !QFileInfo(name).isAbsolute())
-        name.chop(4);
-    if (QFileInfo(name).isAbsolute())
-        return QFileInfo(name).isFile() ? name : QString();
-    const QString beside = paths::findCaseInsensitive(paths::programFolder(), name);
-    if (!beside.isEmpty() && QFileInfo(beside).isExecutable())
-        return beside;
-    return QStandardPaths::findExecutable(name);
+    const bool onDrive = program.size() > 2 && program[1] == QLatin1Char(':');
+    if (!onDrive && QFileInfo(program).isAbsolute())
+        return isProgramFile(program) ? program : QString();
+    const QString base = onDrive ? paths::driveRoot() : paths::programFolder();
+    const QString relative = onDrive ? program.mid(2) : program;
+    for (const QString &name : {relative, withoutExe(relative)}) {
+        const QString found = paths::findCaseInsensitive(base, name);
+        if (isProgramFile(found))
+            return found;
+    }
+    if (onDrive || program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\')))
+        return {};
+    return QStandardPaths::findExecutable(withoutExe(program));
 }
 
 } // namespace

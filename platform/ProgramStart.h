@@ -7,8 +7,9 @@
 namespace plat {
 
 // Starts a program with an argument list, never through a shell. A bare
-// name is looked up beside the running program first (a Windows ".exe"
-// suffix is dropped), then on PATH. Reports a message and returns false
+// name is looked up beside the running program first, then on PATH; a
+// "c:\..." name below the drive root; letter case is ignored and a
+// Windows ".exe" suffix may be missing. Reports a message and returns false
 // when it cannot start.
 bool startProgram(const QString &program, const QStringList &arguments = {});
 

@@ -4,6 +4,18 @@
 #include <QFileInfo>
 
 namespace plat {
+namespace {
+
+// Opens as a random-access file does: read/write (creating a missing file),
+// else read-only for a file that may not be written. Unbuffered, so a read
+// is one system read of exactly one record.
+bool openForRecords(QFile &file)
+{
+    return file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)
+           || (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+}
+
+} // namespace
 
 RecordRead readRecord(const QString &path, int recordLength, int recordNumber)
 {
@@ -14,14 +26,14 @@ RecordRead readRecord(const QString &path, int recordLength, int recordNumber)
         return result;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
+    if (!openForRecords(file)) {
         result.status = RecordFileStatus::CannotOpen;
         return result;
     }
     const qint64 offset = qint64(recordNumber - 1) * recordLength;
     if (offset < file.size() && file.seek(offset)) {
-        const QByteArray got = file.read(recordLength);
-        result.bytes.replace(0, got.size(), got);
+        // Straight into the zero-filled record: bytes the file does not hold stay zero.
+        file.read(result.bytes.data(), recordLength);
     }
     file.close();
     return result;
@@ -32,14 +44,16 @@ RecordFileStatus writeRecord(const QString &path, int recordLength, int recordNu
     if (recordNumber < 1)
         return RecordFileStatus::BadRecordNumber;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return RecordFileStatus::CannotOpen;
     const qint64 offset = qint64(recordNumber - 1) * recordLength;
     QByteArray bytes = record.left(recordLength);
     bytes.append(QByteArray(recordLength - bytes.size(), '\0'));
-    // seek() past the end leaves a gap that reads as zero bytes.
-    const bool ok = file.seek(offset) && file.write(bytes) == recordLength;
+    // The records between the old end and this one read as zero bytes.
+    bool ok = file.size() >= offset || file.resize(offset);
+    ok = ok && file.seek(offset) && file.write(bytes) == recordLength;
     file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
     return ok ? RecordFileStatus::Ok : RecordFileStatus::CannotOpen;
 }
 
