@@ -63,8 +63,10 @@ protected:
         plat::recordStartsForTesting(nullptr);
     }
 
+    // Replaces the meridian's file with `count` fixture records.
     static void writeRecords(int meridian, int count)
     {
+        QFile::remove(plat::paths::drivePath(data::pointFile(meridian)));
         for (int p = 1; p <= count; ++p)
             ASSERT_TRUE(data::writePoint(meridian, p, fixtureRecord(meridian, p)));
     }
