@@ -1,9 +1,10 @@
-#include "main/Form1.h"
+#include "main/Form500.h"
 #include "platform/FormRegistry.h"
 #include "search/Registration.h"
 #include "windows/Registration.h"
 
 #include <QApplication>
+#include <QIcon>
 
 // Torvela: the opening window, then the main window.
 int main(int argc, char **argv)
@@ -13,6 +14,8 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("torvela"));
     registerWindowForms();
     registerSearchForms();
-    plat::forms<Form1>().showForm();
+    app.setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
+    // The opening animation is the start window; it shows the main window.
+    plat::forms<Form500>().showForm();
     return app.exec();
 }

@@ -1,15 +1,113 @@
 #pragma once
 
+#include "data/ImgProvider.h"
+#include "data/MeridianTable.h"
+#include "main/SelectPoint.h"
 #include "platform/Form.h"
 
-// The main window of the atlas.
+#include <QStringList>
+
+// The main window of the atlas: the big map with its markers, the meridian
+// and vessel lists, the two layouts of the right-hand column and the
+// launchers. Other windows and the point tables use its variables and
+// handlers directly, as its own code does.
 class Form1 : public plat::Form
 {
     Q_OBJECT
 public:
     static constexpr const char *kName = "Form1";
-    Form1() : plat::Form(QString::fromUtf8(kName)) { setFormSize(15240, 11115); }
+    Form1();
+
+    // View state (see the load handler for the values at each load).
+    int ps = 1;          // 1 a flow map shown, 2 a point map
+    int LARGE = 0;       // ps as the meridian switch / vessel choice last saw it
+    int COUNTX = 0;
+    int COUNTX2 = 0;     // tick counter of the automatic flow tour
+    int TIMEON = 0;
+    int CT = 0;
+    int info_layout = 0; // 0 the classical-text panels, 1 the point information
+    int text_kind = 1;   // 1 flow texts, 2 pathology texts
+
+    data::ImgProvider img;
+
+    // Reads point `point` of `meridian` into the record panel.
+    void findrecord(int meridian, int point);
+    // Opens the page of the current point in WebBrowser1.
+    void SHUJI_SARCE();
+
+    // Puts a picture into a picture box: "#n" a resource of this window's
+    // provider, otherwise a file under the program folder. A missing one is
+    // reported and empties the box; the caller carries on.
+    void loadPicture(const QString &control, const QString &source);
+    QImage pictureOf(const QString &source) const;
+    void setMarker(const QString &shape, const MarkerCell &cell);
+    // The map and its click areas (click areas in pixels of the map).
+    double mapTop();
+    void setMapTop(double twips);
+    double clickAreaTop(); // Image1's Top; Image2 stands 353 pixels lower
+    void setClickAreas(double image1Top, double image2Top);
+    void setVisible(const QStringList &controls, bool visible);
+
+    // Event handlers, by control and event.
+    void Combo1_Change();
+    void Combo1_Click();
+    void Combo16_Click();
+    void Command26_Click();
+    void Command27_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void PictureN_Click(); // Picture2 … Picture5: the reading of the meridian
+    void Picture9_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command28_Click();
+    void Command29_Click();
+    void Command30_Click();
+    void Command31_Click();
+    void Image1_Click();
+    void Image2_Click();
+    void Timer4_Timer();
+    void Command35_Click();
+    void Command40_Click();
+    void Command1_Click();
 
 protected:
-    void onLoad() override { setCaption(QStringLiteral("Torvela ver.6.00 DEMO版")); }
+    void initialize() override;
+    plat::DesignTable design() const override;
+    void onLoad() override;
+    void connectEvents() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyTextFont();
+    bool shown(const QString &control);
+    void captionStep();
+    void meridianCaptions();
+    void captionsByMeridian();
+    void flowKindMark();
+    void loadTexts(int meridian, data::TextKind kind);
+    void showPointOne(int meridian);
+    void applyWholeFlowRow(int meridian);
+    void applyPointMapRow(int meridian, bool markers);
+    void loadVesselForFlow(int vessel);
+    void loadVesselForPointMap(int vessel);
+    void toFlowLayout();
+    void scrollButtons(bool pointMaps);
+    void scroll(double mapStep, double areaStep, double mapLimit, double areaLimit);
+    void pagePanel(const QString &panel, int page, bool fourth);
 };
+
+// Ends the program: every window goes, nothing more runs.
+void endProgram();

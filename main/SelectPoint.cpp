@@ -1,5 +1,70 @@
 #include "main/SelectPoint.h"
 
-// Filled in with the main window.
-QString mapSourceFor(const SelectionRow &, int, PlaceholderKind) { return {}; }
-void SelectPoint(const SelectionRow &, SelectVariant, PlaceholderKind, const QString &) {}
+#include "data/MeridianTable.h"
+#include "main/Form1.h"
+#include "main/ProgramState.h"
+#include "platform/FormRegistry.h"
+
+namespace {
+
+// Map source of a row by meridian: the enlarged map, then the WHO map.
+struct MapSourceRow {
+    int meridian;
+    const char *enlarged;
+    const char *who;
+};
+constexpr MapSourceRow kMapSources[] = {
+    {1, "#103", "\\pic\\肺経KK.bmp"},
+    {11, "#1103", "\\pic\\胆経KK.bmp"},
+    {14, "\\pic\\任脈拡大.bmp", "\\pic\\任脈KK.bmp"},
+};
+
+} // namespace
+
+QString mapSourceFor(const SelectionRow &row, int picType, PlaceholderKind placeholder)
+{
+    if (picType != 1 && picType != 2)
+        return {};
+    const char *own = picType == 2 ? row.enlargedMap : row.whoMap;
+    if (own && *own)
+        return QString::fromUtf8(own);
+    for (const MapSourceRow &source : kMapSources) {
+        if (source.meridian == row.meridian)
+            return QString::fromUtf8(picType == 2 ? source.enlarged : source.who);
+    }
+    return placeholder == PlaceholderKind::File ? QStringLiteral("\\pic\\999.bmp") : QStringLiteral("#999");
+}
+
+void SelectPoint(const SelectionRow &row, SelectVariant variant, PlaceholderKind placeholder,
+                 const QString &selectingForm)
+{
+    const bool whole = variant == SelectVariant::HotSpot || variant == SelectVariant::KanaRow
+                       || variant == SelectVariant::Candidate;
+    ProgramState &p = program();
+    // Reaching the main window loads it first when it is closed.
+    Form1 &f = plat::forms<Form1>();
+    f.ensureLoaded();
+    if (variant == SelectVariant::HotSpot)
+        p.pic_type = 2;
+    // Each step runs even when a picture before it is missing.
+    f.findrecord(row.meridian, row.point);
+    p.point_no = row.point;
+    if (whole)
+        f.combo(QStringLiteral("Combo1"))->setText(data::fullName(row.meridian));
+    f.loadPicture(QStringLiteral("Picture9"), data::pointPicture(row.meridian, row.point));
+    f.loadPicture(QStringLiteral("Picture6"), data::labelStrip(row.meridian, row.point));
+    if (whole)
+        f.loadPicture(QStringLiteral("Picture1"), mapSourceFor(row, p.pic_type, placeholder));
+    f.setMapTop(row.location.scroll_top);
+    static const char *const kMarkers[] = {"Shape1", "Shape3", "Shape4"};
+    for (int i = 0; i < 3; ++i)
+        f.setMarker(QString::fromUtf8(kMarkers[i]), row.location.marker[i]);
+    if (whole)
+        p.meridian_no = row.meridian;
+    if (variant == SelectVariant::HotSpot && !selectingForm.isEmpty()) {
+        if (plat::Form *form = plat::FormRegistry::instance().byName(selectingForm))
+            form->closeForm();
+    }
+    if (variant == SelectVariant::HotSpot || variant == SelectVariant::KanaRow)
+        f.SHUJI_SARCE();
+}

@@ -1,0 +1,145 @@
+#include "main/SelectPoint.h"
+#include "test_main_fixture.h"
+
+// A window that selects points, closed by its hot spots.
+class SelectingForm : public plat::Form
+{
+public:
+    SelectingForm() : plat::Form(QStringLiteral("FormTestRegion")) {}
+};
+
+TEST(MapSource, ByMeridianStyleAndPlaceholder)
+{
+    struct Row {
+        const char *name;
+        SelectionRow row;
+        int picType;
+        PlaceholderKind placeholder;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"lung enlarged", {1, 3}, 2, PlaceholderKind::File, "#103"},
+        {"lung WHO", {1, 3}, 1, PlaceholderKind::File, "\\pic\\肺経KK.bmp"},
+        {"gallbladder enlarged", {11, 3}, 2, PlaceholderKind::Resource, "#1103"},
+        {"gallbladder WHO", {11, 3}, 1, PlaceholderKind::File, "\\pic\\胆経KK.bmp"},
+        {"conception enlarged", {14, 3}, 2, PlaceholderKind::File, "\\pic\\任脈拡大.bmp"},
+        {"conception WHO", {14, 3}, 1, PlaceholderKind::File, "\\pic\\任脈KK.bmp"},
+        {"governor file placeholder", {13, 3}, 2, PlaceholderKind::File, "\\pic\\999.bmp"},
+        {"stomach resource placeholder", {3, 3}, 1, PlaceholderKind::Resource, "#999"},
+        {"row's own map", {.meridian = 13, .point = 3, .enlargedMap = "#1303"}, 2, PlaceholderKind::File, "#1303"},
+        {"no style", {1, 3}, 0, PlaceholderKind::File, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(mapSourceFor(row.row, row.picType, row.placeholder), QString::fromUtf8(row.expected));
+    }
+}
+
+using Selection = MainWindowTest;
+
+TEST_F(Selection, VariantsLeaveTheirFinalState)
+{
+    struct Row {
+        const char *name;
+        SelectionRow row;
+        SelectVariant variant;
+        int picTypeBefore;
+        // expected
+        int picType;
+        const char *map; // "" the map is untouched
+        int meridian;    // meridian_no after (the one before is 7)
+        const char *combo1;
+        const char *page; // "" no navigation
+        bool closesSelector;
+    };
+    const PointLocation twoPlaces{-8880, {MarkerCell::at(465, 700), MarkerCell::at(167, 701), MarkerCell::hide()}};
+    const Row rows[] = {
+        {"hot spot", {11, 20, twoPlaces}, SelectVariant::HotSpot, 1, 2, "#1103", 11, "足少陽胆経", "11_20.html", true},
+        {"kana row keeps WHO", {1, 5, twoPlaces}, SelectVariant::KanaRow, 1, 1, "\\pic\\肺経KK.bmp", 1, "手太陰肺経", "01_05.html", false},
+        {"candidate loads no page", {14, 3, twoPlaces}, SelectVariant::Candidate, 2, 2, "\\pic\\任脈拡大.bmp", 14, "任脈", "", false},
+        {"point list", {1, 3, twoPlaces}, SelectVariant::PointList, 2, 2, "", 7, "足太陽膀胱経", "", false},
+        {"step", {1, 3, twoPlaces}, SelectVariant::Step, 2, 2, "", 7, "足太陽膀胱経", "", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::resetForms();
+        f().combo(QStringLiteral("Combo1"))->setText(QStringLiteral("足太陽膀胱経"));
+        ASSERT_EQ(program().meridian_no, 7);
+        program().pic_type = row.picTypeBefore;
+        f().loadPicture(QStringLiteral("Picture1"), QStringLiteral("#start"));
+        SelectingForm *selector = new SelectingForm;
+        plat::FormRegistry::instance().registerFactory(QStringLiteral("FormTestRegion"), [selector] { return selector; });
+        plat::FormRegistry::instance().byName(QStringLiteral("FormTestRegion"))->showForm();
+        const qsizetype before = page().navigations.size();
+
+        SelectPoint(row.row, row.variant, PlaceholderKind::File, QStringLiteral("FormTestRegion"));
+
+        EXPECT_EQ(program().pic_type, row.picType);
+        EXPECT_EQ(program().meridian_no, row.meridian);
+        EXPECT_EQ(program().point_no, row.row.point);
+        EXPECT_EQ(text("Text9"), QStringLiteral("%1-%2").arg(row.row.meridian).arg(row.row.point));
+        EXPECT_EQ(f().picture(QStringLiteral("Picture9"))->toolTip().trimmed(),
+                  QStringLiteral("reading %1-%2").arg(row.row.meridian).arg(row.row.point));
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), QString::fromUtf8(row.combo1));
+        EXPECT_EQ(source("Picture9"), data::pointPicture(row.row.meridian, row.row.point));
+        EXPECT_EQ(source("Picture6"), data::labelStrip(row.row.meridian, row.row.point));
+        EXPECT_EQ(source("Picture1"), *row.map ? QString::fromUtf8(row.map) : QStringLiteral("#start"));
+        EXPECT_EQ(f().mapTop(), -8880);
+        EXPECT_TRUE(shown("Shape1"));
+        EXPECT_EQ(f().shape(QStringLiteral("Shape1"))->pixelLeft(), 465);
+        EXPECT_TRUE(shown("Shape3"));
+        EXPECT_EQ(f().shape(QStringLiteral("Shape3"))->pixelTop(), 701);
+        EXPECT_FALSE(shown("Shape4"));
+        if (*row.page) {
+            ASSERT_EQ(page().navigations.size(), before + 1);
+            EXPECT_TRUE(lastPage().endsWith(QString::fromUtf8(row.page)));
+        } else {
+            EXPECT_EQ(page().navigations.size(), before);
+        }
+        EXPECT_EQ(selector->isLoaded(), !row.closesSelector);
+    }
+}
+
+TEST_F(Selection, MarkerCellsPlaceHideOrLeave)
+{
+    f().setMarker(QStringLiteral("Shape3"), MarkerCell::at(10, 20));
+    f().setMarker(QStringLiteral("Shape4"), MarkerCell::at(30, 40));
+    SelectionRow row{1, 3, {-2220, {MarkerCell::at(511.5, 133.5), MarkerCell::leave(), MarkerCell::hide()}}};
+    SelectPoint(row, SelectVariant::KanaRow);
+    EXPECT_EQ(f().shape(QStringLiteral("Shape1"))->pixelLeft(), 511.5);
+    EXPECT_EQ(f().shape(QStringLiteral("Shape1"))->pixelTop(), 133.5);
+    EXPECT_TRUE(shown("Shape3"));
+    EXPECT_EQ(f().shape(QStringLiteral("Shape3"))->pixelLeft(), 10);
+    EXPECT_FALSE(shown("Shape4"));
+}
+
+TEST_F(Selection, StickyVesselTextIsOverriddenByTheRow)
+{
+    f().combo(QStringLiteral("Combo16"))->setText(QStringLiteral("督脈"));
+    SelectionRow row{1, 5, {-2220, {MarkerCell::at(300, 400)}}};
+    SelectPoint(row, SelectVariant::KanaRow);
+    EXPECT_EQ(program().meridian_no, 1);
+    EXPECT_EQ(f().mapTop(), -2220);
+    EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(), QStringLiteral("Lung Meridian"));
+}
+
+TEST_F(Selection, MissingPicturesAreReportedAndEveryStepStillRuns)
+{
+    SelectionRow row{11, 99, {-14740, {MarkerCell::at(100, 1500)}}, "\\pic\\nothing.bmp"};
+    SelectPoint(row, SelectVariant::HotSpot, PlaceholderKind::Resource);
+    EXPECT_FALSE(testsupport::errors().isEmpty());
+    EXPECT_EQ(program().meridian_no, 11);
+    EXPECT_EQ(program().point_no, 99);
+    EXPECT_EQ(f().mapTop(), -14740);
+    EXPECT_TRUE(shown("Shape1"));
+    EXPECT_EQ(source("Picture1"), QStringLiteral("\\pic\\nothing.bmp"));
+}
+
+TEST_F(Selection, LoadsAClosedMainWindowHidden)
+{
+    f().closeForm();
+    SelectPoint({1, 3, {0, {MarkerCell::at(1, 2)}}}, SelectVariant::KanaRow);
+    EXPECT_TRUE(f().isLoaded());
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_EQ(program().meridian_no, 1);
+}
