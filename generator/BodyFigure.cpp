@@ -53,24 +53,28 @@ QPainterPath sideOutline()
     body = body.united(polygon({{58, 12}, {64, 18}, {58, 21}}));
     body = body.united(limb({{49, 27}, {48, 40}}, 11));
     body = body.united(polygon({{42, 38}, {58, 38}, {62, 60}, {61, 90}, {58, 118}, {42, 120}, {39, 95}, {40, 60}}));
-    body = body.united(limb({{50, 42}, {52, 80}, {54, 118}}, 10));
-    body = body.united(limb({{54, 118}, {56, 134}}, 8));
     body = body.united(limb({{50, 118}, {51, 175}, {50, 232}}, 16));
     body = body.united(limb({{47, 239}, {63, 242}}, 9));
     return body.simplified();
 }
 
+// In the side view the arm hangs in front of the trunk, drawn over it.
+QPainterPath sideArm()
+{
+    return limb({{50, 42}, {52, 80}, {54, 118}}, 10).united(limb({{54, 118}, {56, 134}}, 8)).simplified();
+}
+
 // clang-format off
 const QList<Course> kCourses = {
  {1,  View::Front, {{60, 47}, {66, 45}, {72, 58}, {76, 84}, {80, 112}, {84, 133}}},
- {1,  View::Side,  {{56, 46}, {55, 60}, {54, 85}, {55, 112}, {57, 130}}},
+ {1,  View::Side,  {{54, 47}, {55, 80}, {57, 114}, {58, 131}}},
  {11, View::Side,  {{59, 14}, {54, 9}, {46, 12}, {44, 19}, {48, 24}, {49, 32}, {50, 42}, {49, 70}, {51, 100},
                     {47, 118}, {49, 175}, {50, 232}, {60, 243}}},
  {11, View::Back,  {{58, 10}, {61, 19}, {56, 27}, {60, 39}, {66, 42}}},
  {13, View::Back,  {{50, 124}, {50, 40}, {50, 28}, {50, 4}}},
- {13, View::Side,  {{41, 122}, {39, 90}, {41, 60}, {44, 38}, {41, 26}, {41, 12}, {50, 3}}},
+ {13, View::Side,  {{41, 122}, {39, 90}, {41, 60}, {43.5, 38}, {43.5, 28}, {41, 14}, {50, 3}}},
  {14, View::Front, {{50, 124}, {50, 40}, {50, 29}}},
- {14, View::Side,  {{52, 124}, {60, 110}, {62, 80}, {60, 50}, {58, 38}, {60, 30}}},
+ {14, View::Side,  {{52, 124}, {60, 110}, {61, 80}, {59, 50}, {56, 38}, {54, 31}, {57, 26}}},
 };
 // clang-format on
 
@@ -82,6 +86,7 @@ QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part
 {
     static const QPainterPath front = frontOutline();
     static const QPainterPath side = sideOutline();
+    static const QPainterPath arm = sideArm();
     const qreal scale = qMin(target.width() / part.width(), target.height() / part.height());
     QTransform map;
     map.translate(target.center().x(), target.center().y());
@@ -94,6 +99,8 @@ QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part
     p.setPen(QPen(QColor(150, 110, 80), 2));
     p.setBrush(QColor(250, 228, 205));
     p.drawPath(map.map(view == View::Side ? side : front));
+    if (view == View::Side)
+        p.drawPath(map.map(arm));
     if (view == View::Back) { // the spine, so the back reads as a back
         p.setPen(QPen(QColor(200, 170, 140), 1.5, Qt::DashLine));
         p.drawLine(map.map(QPointF(50, 42)), map.map(QPointF(50, 118)));

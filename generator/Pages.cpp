@@ -46,7 +46,7 @@ QByteArray page(const QString &title, const QString &body)
 
 QString demoNotice()
 {
-    return QStringLiteral("<p class=\"demo\">%1版の表示用ページです。主治・備考の本文は収録していません。</p>\n")
+    return QStringLiteral("<p class=\"demo\">%1の表示用ページです。主治・備考の本文は収録していません。</p>\n")
         .arg(QString::fromUtf8(paint::kDemoMark));
 }
 

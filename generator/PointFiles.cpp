@@ -19,7 +19,6 @@ data::PointRecord demoRecord(int meridian, int point)
     record[Field::Name] = text.name;
     record[Field::Reading] = text.reading;
     record[Field::Source] = QStringLiteral("デモ版");
-    record[Field::KeyPointClass] = QStringLiteral("%1（デモ版）").arg(data::fullName(meridian));
     return record;
 }
 

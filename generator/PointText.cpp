@@ -2,12 +2,33 @@
 
 #include "data/MeridianTable.h"
 #include "points/PointSteps.h"
+#include "search/ReadingRow.h"
+
+namespace {
+
+// The first reading of the kana search that selects the point.
+QString readingOf(int meridian, int point)
+{
+    for (const search::ReadingRow &row : search::readingRows()) {
+        for (int i = 0; i < row.count; ++i) {
+            if (row.points[i].meridian == meridian && row.points[i].point == point)
+                return QString::fromUtf8(row.reading);
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 PointText pointText(int meridian, int point)
 {
     const QStringList names = pointListItems(meridian);
-    if (point >= 1 && point <= names.size() && !names.at(point - 1).trimmed().isEmpty())
-        return {names.at(point - 1).trimmed(), {}};
-    const data::Meridian *m = data::meridian(meridian);
-    return {QStringLiteral("%1 %2").arg(QString::fromUtf8(m ? m->stripPrefix : "")).arg(point), {}};
+    QString name;
+    if (point >= 1 && point <= names.size())
+        name = names.at(point - 1).trimmed();
+    if (name.isEmpty()) {
+        const data::Meridian *m = data::meridian(meridian);
+        name = QStringLiteral("%1 %2").arg(QString::fromUtf8(m ? m->stripPrefix : "")).arg(point);
+    }
+    return {name, readingOf(meridian, point)};
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The name and reading of a point as the program's own tables know them;
-// a demo name ("肺経 3") where they do not (yet).
+// The name (point lists) and reading (kana search) of a point as the
+// program's own tables know them; a demo name ("肺経 3") where they do not.
 struct PointText {
     QString name;
     QString reading; // empty when no table knows it

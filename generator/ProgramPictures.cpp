@@ -184,7 +184,7 @@ QImage reading(int meridian)
         paint::vertical(p, box.adjusted(8, 10, -8, -10), {QString::fromUtf8(titles[i])}, paint::mincho(26, true));
         p.setPen(Qt::black);
         paint::vertical(p, box.adjusted(8, 10, -60, -10),
-                        {QStringLiteral("読み下し文はデモ版には収録していません。"), QString(), QString::fromUtf8(kDemoText)},
+                        {QStringLiteral("読み下し文は"), QStringLiteral("デモ版には収録していません。")},
                         paint::mincho(22));
     }
     return image;
@@ -203,10 +203,10 @@ void writeKotenPages(Output &out)
                 done.insert(name);
                 const QString stem = name.mid(7, name.size() - 11); // "\koten\" … ".bmp"
                 const QString second = data::secondPage(stem);
-                const QString mark = second.isEmpty() ? QString() : QStringLiteral("（一）");
+                const QString mark = second.isEmpty() ? QString() : QStringLiteral("　其の一");
                 out.picture(name, panelPage(m, Panel(panel), kind, mark));
                 if (!second.isEmpty())
-                    out.picture(QStringLiteral("\\koten\\%1.bmp").arg(second), panelPage(m, Panel(panel), kind, QStringLiteral("（二）")));
+                    out.picture(QStringLiteral("\\koten\\%1.bmp").arg(second), panelPage(m, Panel(panel), kind, QStringLiteral("　其の二")));
             }
         }
     }
