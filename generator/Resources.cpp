@@ -12,6 +12,7 @@ namespace resources {
 namespace {
 
 using figure::View;
+using figure::kWhole;
 
 // clang-format off
 const QList<Row> kRows = {
@@ -52,8 +53,8 @@ const QList<Row> kRows = {
  {4014, 894, 677, Drawing::RegionCourses, "足部"},
 };
 
-// The figures of a region picture: up to two views side by side, each the
-// part of the figure (figure units) that the region covers.
+// The figures of a region picture or chart: up to two views side by side,
+// each the part of the figure (figure units) that it covers.
 struct Panel {
     View view;
     QRectF part;
@@ -70,6 +71,8 @@ const QList<RegionLayout> kRegions = {
  {"体幹側面", {{View::Side, {20, 30, 60, 98}}}},
  {"下肢", {{View::Front, {25, 110, 50, 140}}, {View::Side, {30, 110, 40, 140}}}},
  {"足部", {{View::Front, {28, 215, 44, 35}}, {View::Side, {36, 215, 36, 35}}}},
+ {"督脈１", {{View::Back, kWhole}, {View::Side, kWhole}}},
+ {"督脈２", {{View::Back, {25, 0, 50, 128}}, {View::Side, {25, 0, 50, 128}}}},
 };
 // clang-format on
 
@@ -152,15 +155,28 @@ QImage bodyMap(const Row &row)
     return image;
 }
 
+// Draws the figures of a layout side by side into `area`.
+void panels(QPainter &p, const char *caption, const QRectF &area, figure::Courses which, int meridian = 0)
+{
+    for (const RegionLayout &layout : kRegions) {
+        if (qstrcmp(layout.caption, caption) != 0)
+            continue;
+        const qreal width = area.width() / layout.panels.size();
+        for (int i = 0; i < layout.panels.size(); ++i) {
+            const Panel &panel = layout.panels.at(i);
+            figure::draw(p, QRectF(area.left() + i * width + 10, area.top(), width - 20, area.height()), panel.view,
+                         panel.part, which, meridian);
+        }
+    }
+}
+
 QImage chart(const Row &row)
 {
     QImage image = paint::canvas(row.width, row.height, QColor(252, 250, 242));
     QPainter p(&image);
-    const QColor colour = paint::meridianColour(13);
-    heading(p, QRectF(0, 0, row.width, 70), QString::fromUtf8(row.caption), QStringLiteral("奇経八脈（デモ版の模式図）"), colour);
-    const bool first = row.number == 5004;
-    figure::draw(p, QRectF(20, 80, row.width - 40, row.height - 120), first ? View::Back : View::Side, figure::kWhole,
-                 figure::Courses::One, 13);
+    heading(p, QRectF(0, 0, row.width, 70), QString::fromUtf8(row.caption), QStringLiteral("奇経八脈（デモ版の模式図）"),
+            paint::meridianColour(13));
+    panels(p, row.caption, QRectF(0, 80, row.width, row.height - 120), figure::Courses::One, 13);
     footer(p, QRectF(0, row.height - 36, row.width, 30), QStringLiteral("デモ版の模式図です"));
     return image;
 }
@@ -170,16 +186,8 @@ QImage region(const Row &row)
     QImage image = paint::canvas(row.width, row.height, QColor(246, 248, 252));
     QPainter p(&image);
     const bool withCourses = row.drawing == Drawing::RegionCourses;
-    for (const RegionLayout &layout : kRegions) {
-        if (qstrcmp(layout.caption, row.caption) != 0)
-            continue;
-        const qreal width = qreal(row.width) / layout.panels.size();
-        for (int i = 0; i < layout.panels.size(); ++i) {
-            const Panel &panel = layout.panels.at(i);
-            figure::draw(p, QRectF(i * width + 10, 50, width - 20, row.height - 90), panel.view, panel.part,
-                         withCourses ? figure::Courses::All : figure::Courses::None);
-        }
-    }
+    panels(p, row.caption, QRectF(0, 50, row.width, row.height - 90),
+           withCourses ? figure::Courses::All : figure::Courses::None);
     p.setPen(QColor(40, 60, 110));
     paint::fitted(p, QRectF(12, 6, row.width - 24, 40),
                   QString::fromUtf8(row.caption) + (withCourses ? QStringLiteral("（流注）") : QString()),

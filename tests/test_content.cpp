@@ -170,14 +170,14 @@ TEST_F(Content, EveryPageOfThePageTable)
 TEST_F(Content, PointFilesHoldOneRecordPerPoint)
 {
     testsupport::TempDrive drive;
+    const int records[data::kMeridianCount] = {11, 20, 45, 21, 9, 19, 67, 27, 9, 23, 44, 14, 37, 24};
     for (int m = 1; m <= data::kMeridianCount; ++m) {
-        const int count = data::meridian(m)->recordCount;
+        const int count = records[m - 1];
         EXPECT_EQ(plat::recordCount(plat::paths::drivePath(data::pointFile(m)), data::kRecordLength), count) << m;
-        for (const int p : {1, count})
+        for (int p = 1; p <= count; ++p)
             EXPECT_EQ(data::readPoint(m, p)[data::Field::Number].trimmed(), QString::number(p)) << m;
         EXPECT_FALSE(data::readPoint(m, 1)[data::Field::Name].trimmed().isEmpty()) << m;
     }
-    EXPECT_EQ(plat::recordCount(plat::paths::drivePath(data::pointFile(13)), data::kRecordLength), 37);
     EXPECT_TRUE(testsupport::errors().isEmpty());
 }
 
