@@ -68,7 +68,16 @@ void Form::closeForm()
     hide();
     loaded_ = false;
     controls_.clear();
-    delete surface_.data();
+    // A window is often closed from one of its own controls' handlers: the
+    // controls go at the next turn of the event loop, silenced until then.
+    if (QWidget *old = surface_.data()) {
+        for (Timer *timer : old->findChildren<Timer *>())
+            timer->setEnabled(false);
+        old->hide();
+        old->setEnabled(false);
+        old->deleteLater();
+        surface_.clear();
+    }
     closing_ = false;
     emit loadedChanged(false);
 }
