@@ -80,7 +80,10 @@ const QList<Course> kCourses = {
 
 } // namespace
 
-const QList<Course> &courses() { return kCourses; }
+const QList<Course> &courses()
+{
+    return kCourses;
+}
 
 QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part, Courses which, int meridian)
 {

@@ -90,12 +90,14 @@ QImage startPicture(const Row &row)
     figure::draw(p, QRectF(330, 60, 330, 640), figure::View::Front, figure::kWhole, figure::Courses::All);
     p.setPen(QColor(30, 50, 110));
     // The tour's start button sits over the top right corner, so the text keeps left.
-    paint::fitted(p, QRectF(24, 50, 320, 110), QString::fromUtf8(row.caption).replace(QLatin1Char(' '), QLatin1Char('\n')),
-                  paint::mincho(40, true), Qt::AlignLeft | Qt::AlignVCenter);
+    paint::fitted(p, QRectF(24, 50, 320, 110),
+                  QString::fromUtf8(row.caption).replace(QLatin1Char(' '), QLatin1Char('\n')), paint::mincho(40, true),
+                  Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(Qt::black);
-    paint::fitted(p, QRectF(24, 200, 300, 200),
-                  QStringLiteral("右上の「経絡名」から\n経絡を選んでください。\n\n「経穴情報」で経穴の\n情報を表示します。"),
-                  paint::gothic(22), Qt::AlignLeft | Qt::AlignTop);
+    paint::fitted(
+        p, QRectF(24, 200, 300, 200),
+        QStringLiteral("右上の「経絡名」から\n経絡を選んでください。\n\n「経穴情報」で経穴の\n情報を表示します。"),
+        paint::gothic(22), Qt::AlignLeft | Qt::AlignTop);
     p.setPen(QColor(180, 30, 30));
     paint::fitted(p, QRectF(24, 640, 300, 60),
                   QString::fromUtf8(paint::kDemoMark) + QLatin1Char('\n') + QString::fromUtf8(paint::kShownOnly),
@@ -131,13 +133,17 @@ QImage icon(const Row &row)
     p.setBrush(QColor(40, 80, 170));
     p.drawEllipse(QRectF(0.5, 0.5, row.width - 1, row.height - 1));
     p.setPen(Qt::white);
-    paint::fitted(p, QRectF(3, 3, row.width - 6, row.height - 6), QString::fromUtf8(row.caption), paint::mincho(22, true));
+    paint::fitted(p, QRectF(3, 3, row.width - 6, row.height - 6), QString::fromUtf8(row.caption),
+                  paint::mincho(22, true));
     return image;
 }
 
 } // namespace
 
-const QList<Row> &rows() { return kRows; }
+const QList<Row> &rows()
+{
+    return kRows;
+}
 
 QImage draw(const Row &row, int frame)
 {

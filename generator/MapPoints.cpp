@@ -1,3 +1,6 @@
 #include "generator/MapPoints.h"
 
-QList<MapPoint> mapPoints(int) { return {}; }
+QList<MapPoint> mapPoints(int)
+{
+    return {};
+}

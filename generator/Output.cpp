@@ -17,7 +17,10 @@ QString underFolder(const QString &base, QString name)
     return QDir::cleanPath(base + QLatin1Char('/') + name);
 }
 
-bool makeParent(const QString &path) { return QDir().mkpath(QFileInfo(path).absolutePath()); }
+bool makeParent(const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath());
+}
 
 // Replaces a file only when its content changes, so that unchanged pictures
 // keep their time stamps.
@@ -47,7 +50,10 @@ Output::Output(const QString &programDir, const QString &resourceDir)
 {
 }
 
-void Output::fail(const QString &path) { failures_.append(path); }
+void Output::fail(const QString &path)
+{
+    failures_.append(path);
+}
 
 void Output::picture(const QString &programName, const QImage &image)
 {

@@ -29,7 +29,10 @@ const Term kGlossary[] = {
 
 const char *const kDemoFolder = "c:\\torvela_demo\\";
 
-QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
 
 QByteArray page(const QString &title, const QString &body)
 {
@@ -62,8 +65,9 @@ QByteArray pointPage(int meridian, int point)
 
 QByteArray placeholderPage()
 {
-    const QString body = QStringLiteral("<h1>%1</h1>\n<p class=\"demo\">この経穴のページは%1には収録していません。<br>%2</p>\n")
-                             .arg(QString::fromUtf8(paint::kDemoMark), QString::fromUtf8(paint::kShownOnly));
+    const QString body =
+        QStringLiteral("<h1>%1</h1>\n<p class=\"demo\">この経穴のページは%1には収録していません。<br>%2</p>\n")
+            .arg(QString::fromUtf8(paint::kDemoMark), QString::fromUtf8(paint::kShownOnly));
     return page(QString::fromUtf8(paint::kDemoMark), body);
 }
 

@@ -17,10 +17,10 @@ using data::TextKind;
 using figure::View;
 
 // Sizes in pixels of the pictures' boxes on the main window (twips / 15).
-constexpr QSize kPointPicture(97, 36); // Picture9, 1450 x 540
-constexpr QSize kLabelStrip(223, 27);  // Picture6, 3345 x 405
+constexpr QSize kPointPicture(97, 36);                                       // Picture9, 1450 x 540
+constexpr QSize kLabelStrip(223, 27);                                        // Picture6, 3345 x 405
 constexpr QSize kPanels[4] = {{224, 204}, {224, 92}, {224, 77}, {224, 155}}; // Picture2 … Picture5
-constexpr QSize kReading(500, 1960);   // Form4's view scrolled to its end
+constexpr QSize kReading(500, 1960);                                         // Form4's view scrolled to its end
 constexpr QSize kBoneMeasure(840, 1800);
 
 // clang-format off
@@ -206,7 +206,8 @@ void writeKotenPages(Output &out)
                 const QString mark = second.isEmpty() ? QString() : QStringLiteral("　其の一");
                 out.picture(name, panelPage(m, Panel(panel), kind, mark));
                 if (!second.isEmpty())
-                    out.picture(QStringLiteral("\\koten\\%1.bmp").arg(second), panelPage(m, Panel(panel), kind, QStringLiteral("　其の二")));
+                    out.picture(QStringLiteral("\\koten\\%1.bmp").arg(second),
+                                panelPage(m, Panel(panel), kind, QStringLiteral("　其の二")));
             }
         }
     }

@@ -11,8 +11,8 @@
 namespace resources {
 namespace {
 
-using figure::View;
 using figure::kWhole;
+using figure::View;
 
 // clang-format off
 const QList<Row> kRows = {
@@ -115,7 +115,8 @@ void heading(QPainter &p, const QRectF &band, const QString &title, const QStrin
 {
     p.fillRect(band, colour);
     p.setPen(Qt::white);
-    paint::fitted(p, band.adjusted(16, 4, -16, -band.height() * 0.4), title, paint::gothic(int(band.height() * 0.45), true));
+    paint::fitted(p, band.adjusted(16, 4, -16, -band.height() * 0.4), title,
+                  paint::gothic(int(band.height() * 0.45), true));
     paint::fitted(p, band.adjusted(16, band.height() * 0.6, -16, -4), sub, paint::gothic(int(band.height() * 0.28)));
 }
 
@@ -134,7 +135,8 @@ QImage bodyMap(const Row &row)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colour = paint::meridianColour(meridian);
     heading(p, QRectF(0, 0, row.width, 90), data::fullName(meridian),
-            QStringLiteral("%1（%2）").arg(QString::fromUtf8(row.caption), QString::fromUtf8(paint::kDemoMark)), colour);
+            QStringLiteral("%1（%2）").arg(QString::fromUtf8(row.caption), QString::fromUtf8(paint::kDemoMark)),
+            colour);
     const QRectF area(10, 100, row.width - 20, row.height - 150);
     const View v = mainView(meridian);
     if (view == int(data::BodyMapView::WholeFlow))
@@ -174,8 +176,8 @@ QImage chart(const Row &row)
 {
     QImage image = paint::canvas(row.width, row.height, QColor(252, 250, 242));
     QPainter p(&image);
-    heading(p, QRectF(0, 0, row.width, 70), QString::fromUtf8(row.caption), QStringLiteral("奇経八脈（デモ版の模式図）"),
-            paint::meridianColour(13));
+    heading(p, QRectF(0, 0, row.width, 70), QString::fromUtf8(row.caption),
+            QStringLiteral("奇経八脈（デモ版の模式図）"), paint::meridianColour(13));
     panels(p, row.caption, QRectF(0, 80, row.width, row.height - 120), figure::Courses::One, 13);
     footer(p, QRectF(0, row.height - 36, row.width, 30), QStringLiteral("デモ版の模式図です"));
     return image;
@@ -199,7 +201,10 @@ QImage region(const Row &row)
 
 } // namespace
 
-const QList<Row> &rows() { return kRows; }
+const QList<Row> &rows()
+{
+    return kRows;
+}
 
 QImage draw(int number)
 {

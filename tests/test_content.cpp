@@ -48,7 +48,8 @@ TEST_F(Content, PointPicturesAndStripsForEveryReachablePoint)
     const QImage picture = plat::loadPictureFile(data::pointPicture(7, 67));
     EXPECT_EQ(picture.size(), QSize(97, 36));
     EXPECT_EQ(plat::loadPictureFile(data::labelStrip(13, 36)).size(), QSize(223, 27));
-    EXPECT_TRUE(plat::paths::findProgramFile(data::pointPicture(13, 37)).isEmpty()) << "the governor vessel stops at 36";
+    EXPECT_TRUE(plat::paths::findProgramFile(data::pointPicture(13, 37)).isEmpty())
+        << "the governor vessel stops at 36";
 }
 
 TEST_F(Content, ClassicalTextPagesSecondPagesAndReadings)
@@ -84,9 +85,8 @@ TEST_F(Content, MapAndBoneMeasureFiles)
         QSize size;
     };
     const Row rows[] = {
-        {"\\pic\\999.bmp", {676, 1800}},     {"\\pic\\肺経KK.bmp", {676, 1200}},
-        {"\\pic\\胆経kk.bmp", {676, 1800}},  {"\\pic\\任脈KK.bmp", {676, 1800}},
-        {"\\pic\\任脈拡大.bmp", {676, 1800}}, {"\\pic\\0SHOMEN.bmp", {840, 1800}},
+        {"\\pic\\999.bmp", {676, 1800}},      {"\\pic\\肺経KK.bmp", {676, 1200}},   {"\\pic\\胆経kk.bmp", {676, 1800}},
+        {"\\pic\\任脈KK.bmp", {676, 1800}},   {"\\pic\\任脈拡大.bmp", {676, 1800}}, {"\\pic\\0SHOMEN.bmp", {840, 1800}},
         {"\\pic\\0SOKUMEN.bmp", {840, 1800}}, {"\\pic\\0HAIMEN.bmp", {840, 1800}},
     };
     for (const Row &row : rows)
@@ -102,12 +102,10 @@ TEST_F(Content, EveryResourceNumberWithItsSize)
         QSize size;
     };
     const Row rows[] = {
-        {101, 104, {676, 1200}},   {1101, 1102, {676, 1200}}, {1103, 1104, {676, 1800}},
-        {1301, 1302, {676, 1200}}, {1303, 1304, {676, 1800}}, {1401, 1402, {676, 1200}},
-        {1403, 1404, {676, 1800}}, {999, 999, {676, 1800}},   {992, 992, {750, 667}},
-        {9999, 9999, {1000, 650}}, {5004, 5005, {900, 650}},  {4001, 4006, {730, 677}},
-        {4007, 4010, {990, 623}},  {4011, 4011, {894, 677}},  {4012, 4012, {894, 675}},
-        {4013, 4014, {894, 677}},
+        {101, 104, {676, 1200}},   {1101, 1102, {676, 1200}}, {1103, 1104, {676, 1800}}, {1301, 1302, {676, 1200}},
+        {1303, 1304, {676, 1800}}, {1401, 1402, {676, 1200}}, {1403, 1404, {676, 1800}}, {999, 999, {676, 1800}},
+        {992, 992, {750, 667}},    {9999, 9999, {1000, 650}}, {5004, 5005, {900, 650}},  {4001, 4006, {730, 677}},
+        {4007, 4010, {990, 623}},  {4011, 4011, {894, 677}},  {4012, 4012, {894, 675}},  {4013, 4014, {894, 677}},
     };
     const data::ImgProvider provider;
     for (const Row &row : rows) {
@@ -139,7 +137,8 @@ TEST_F(Content, DesignPicturesOfTheWindows)
     EXPECT_FALSE(plat::loadDesignPicture(QStringLiteral(":/design/Form1_start.png")).isNull());
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/icon.png")).size(), QSize(32, 32));
     // The animation changes from frame to frame.
-    EXPECT_NE(QImage(QStringLiteral(":/design/Form500_frame2.png")), QImage(QStringLiteral(":/design/Form500_frame40.png")));
+    EXPECT_NE(QImage(QStringLiteral(":/design/Form500_frame2.png")),
+              QImage(QStringLiteral(":/design/Form500_frame40.png")));
     EXPECT_TRUE(testsupport::errors().isEmpty());
 }
 
