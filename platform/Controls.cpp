@@ -167,9 +167,8 @@ QString ComboBox::text() const { return lineEdit()->text(); }
 void ComboBox::setText(const QString &text)
 {
     quiet_ = true;
-    const int index = findText(text, Qt::MatchExactly);
-    if (index >= 0)
-        setCurrentIndex(index);
+    // The list index follows the text: its item, or -1 for any other text.
+    setCurrentIndex(findText(text, Qt::MatchExactly));
     lineEdit()->setText(text);
     quiet_ = false;
     emit changed();
@@ -245,7 +244,20 @@ Frame::Frame(QWidget *parent) : QFrame(parent), Placed(this) { setFrameShape(QFr
 void Frame::setCaption(const QString &caption)
 {
     caption_ = caption;
-    setToolTip(QString());
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    // The caption sits on the top border, on the frame's own background.
+    QPainter painter(this);
+    const QRect text(6, 0, fontMetrics().horizontalAdvance(caption_), fontMetrics().height());
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
 
 HScrollBar::HScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent), Placed(this) {}

@@ -190,6 +190,9 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return caption_; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QString caption_;
 };

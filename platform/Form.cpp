@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace plat {
 
 Form::Form(const QString &formName, QWidget *parent) : QWidget(parent)
@@ -67,14 +69,26 @@ void Form::closeForm()
     closing_ = true;
     hide();
     loaded_ = false;
-    controls_.clear();
-    // A window is often closed from one of its own controls' handlers: the
-    // controls go at the next turn of the event loop, silenced until then.
+    // The event that closes a window often comes from one of its own controls
+    // (a click that closes its window), so the controls are deleted at the
+    // next turn of the event loop. Until then they are cut off: no handler
+    // runs, no timer ticks, and the web views (with any preparation under
+    // way) go at once.
+    const auto controls = std::exchange(controls_, {});
+    for (const QPointer<QObject> &control : controls) {
+        if (!control)
+            continue;
+        disconnect(control, nullptr, this, nullptr);
+        if (auto *web = qobject_cast<WebBrowser *>(control))
+            delete web;
+    }
     if (QWidget *old = surface_.data()) {
         for (Timer *timer : old->findChildren<Timer *>())
             timer->setEnabled(false);
+        // Out of the window at once, so a search by name finds the new controls only.
         old->hide();
         old->setEnabled(false);
+        old->setParent(nullptr);
         old->deleteLater();
         surface_.clear();
     }

@@ -56,6 +56,8 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
         if (clock.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Outside an event loop, closed windows' controls are deleted here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(1);
     }
     return true;

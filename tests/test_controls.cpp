@@ -1,0 +1,169 @@
+#include "TestSupport.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The controls as the window kit has them: list boxes with separate Change
+// and Click, timers that never fire at interval 0, twips and BGR colours.
+namespace {
+
+struct Counts {
+    int change = 0;
+    int click = 0;
+    QStringList textsSeen; // the text at each Change
+};
+
+class ListBox : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        combo_.addItems({QStringLiteral("手太陰肺経"), QStringLiteral("足少陽胆経")});
+        combo_.setCurrentIndex(-1); // as a window's design leaves it
+        QObject::connect(&combo_, &plat::ComboBox::changed, [this] {
+            ++counts_.change;
+            counts_.textsSeen << combo_.text();
+        });
+        QObject::connect(&combo_, &plat::ComboBox::clicked, [this] { ++counts_.click; });
+    }
+    plat::ComboBox combo_;
+    Counts counts_;
+};
+
+TEST_F(ListBox, CodeWritingTheTextIsAChangeEvenWhenUnchanged)
+{
+    combo_.setText(QStringLiteral("足少陽胆経"));
+    EXPECT_EQ(counts_.change, 1); // synchronously, before setText returns
+    combo_.setText(QStringLiteral("足少陽胆経"));
+    EXPECT_EQ(counts_.change, 2);
+    EXPECT_EQ(counts_.click, 0);
+    EXPECT_EQ(counts_.textsSeen, QStringList(2, QStringLiteral("足少陽胆経")));
+    EXPECT_EQ(combo_.listIndex(), 1);
+}
+
+TEST_F(ListBox, TextThatIsNoItemLeavesNoItemChosen)
+{
+    combo_.setText(QStringLiteral("足少陽胆経"));
+    combo_.setText(QStringLiteral("経絡名"));
+    EXPECT_EQ(combo_.text(), QStringLiteral("経絡名"));
+    EXPECT_EQ(combo_.listIndex(), -1);
+    EXPECT_EQ(counts_.click, 0);
+}
+
+TEST_F(ListBox, PickingAnItemIsAClick)
+{
+    combo_.pickItem(0);
+    EXPECT_EQ(counts_.click, 1);
+    EXPECT_EQ(counts_.change, 0);
+    EXPECT_EQ(combo_.text(), QStringLiteral("手太陰肺経"));
+    EXPECT_EQ(combo_.listIndex(), 0);
+}
+
+TEST_F(ListBox, UserPickFromTheListIsAClick)
+{
+    combo_.show();
+    combo_.showPopup();
+    QAbstractItemView *list = combo_.view();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(counts_.click, 1);
+    EXPECT_EQ(counts_.change, 0);
+    EXPECT_EQ(combo_.text(), QStringLiteral("足少陽胆経"));
+}
+
+TEST_F(ListBox, TypingIsAChangePerKeystroke)
+{
+    combo_.show();
+    QTest::keyClicks(combo_.lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(counts_.change, 3);
+    EXPECT_EQ(counts_.click, 0);
+    EXPECT_EQ(counts_.textsSeen.last(), QStringLiteral("abc"));
+}
+
+struct TimerCase {
+    const char *name;
+    int interval;
+    bool enabled;
+    bool fires;
+};
+
+class TimerTicks : public ::testing::TestWithParam<TimerCase>
+{};
+
+TEST_P(TimerTicks, FiresOnlyWithAnIntervalWhileEnabled)
+{
+    plat::Timer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &plat::Timer::timeout, [&] { ++ticks; });
+    timer.setInterval(GetParam().interval);
+    timer.setEnabled(GetParam().enabled);
+    testsupport::waitFor([&] { return ticks >= 2; }, 200);
+    EXPECT_EQ(ticks >= 2, GetParam().fires);
+    EXPECT_EQ(timer.interval(), GetParam().interval);
+    EXPECT_EQ(timer.isEnabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimerTicks,
+                         ::testing::Values(TimerCase{"IntervalZeroEnabled", 0, true, false},
+                                           TimerCase{"RunningTimer", 10, true, true},
+                                           TimerCase{"Disabled", 10, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Timer, IntervalZeroStopsARunningTimerAndANewIntervalStartsIt)
+{
+    plat::Timer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &plat::Timer::timeout, [&] { ++ticks; });
+    timer.setInterval(10);
+    timer.setEnabled(true);
+    ASSERT_TRUE(testsupport::waitFor([&] { return ticks > 0; }, 1000));
+    timer.setInterval(0);
+    const int stoppedAt = ticks;
+    testsupport::waitFor([] { return false; }, 100);
+    EXPECT_EQ(ticks, stoppedAt);
+    EXPECT_TRUE(timer.isEnabled());
+    timer.setInterval(10);
+    EXPECT_TRUE(testsupport::waitFor([&] { return ticks > stoppedAt; }, 1000));
+}
+
+TEST(Placement, TwipsStayModelValues)
+{
+    plat::PictureBox box;
+    box.setPlace(1507.5, -4440, 10140, 27000);
+    EXPECT_EQ(box.left(), 1507.5);
+    EXPECT_EQ(box.top(), -4440);
+    EXPECT_EQ(box.geometry(), QRect(101, -296, 676, 1800));
+    box.setTop(box.top() + 7.5);
+    EXPECT_EQ(box.top(), -4432.5);
+    EXPECT_EQ(plat::pixelsToTwips(676), 10140);
+}
+
+TEST(Placement, ColoursAreBlueGreenRedNumbers)
+{
+    EXPECT_EQ(plat::bgr(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(plat::bgr(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(plat::bgr(0x00C0FF), QColor(255, 192, 0));
+    plat::Label label;
+    label.setForeColor(0x0000FF);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label.foreColor(), 0x0000FF);
+}
+
+TEST(Fonts, WindowsJapaneseFacesAreSubstituted)
+{
+    EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")), QStringLiteral("Noto Sans Mono CJK JP"));
+    EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("ＭＳ 明朝")), QStringLiteral("Noto Serif CJK JP"));
+    EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("Arial")), QStringLiteral("Arial"));
+    const QFont font = plat::designFont(QStringLiteral("ＭＳ Ｐ明朝"), 10.5, true);
+    EXPECT_EQ(font.family(), QStringLiteral("Noto Serif CJK JP"));
+    EXPECT_EQ(font.pointSizeF(), 10.5);
+    EXPECT_TRUE(font.bold());
+}
+
+} // namespace
