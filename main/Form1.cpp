@@ -135,9 +135,9 @@ void Form1::connectEvents()
     onClick("Command40", &Form1::Command40_Click);
     onClick("Command1", &Form1::Command1_Click);
     // The point tables.
-    connect(button(QStringLiteral("Command22")), &QPushButton::clicked, this, [] { previousPoint(); });
-    connect(button(QStringLiteral("Command23")), &QPushButton::clicked, this, [] { nextPoint(); });
-    connect(button(QStringLiteral("Command24")), &QPushButton::clicked, this, [] { showPointList(); });
+    onClick("Command22", &Form1::Command22_Click);
+    onClick("Command23", &Form1::Command23_Click);
+    onClick("Command24", &Form1::Command24_Click);
     for (int m = 1; m <= 14; ++m) {
         plat::ComboBox *list = combo(QStringLiteral("Combo%1").arg(m + 1));
         connect(list, &plat::ComboBox::clicked, this, [m, list] { pickFromPointList(m, list->listIndex()); });
@@ -174,9 +174,18 @@ void Form1::loadPicture(const QString &control, const QString &source)
     box->setPictureSource(source);
 }
 
-QImage Form1::pictureOf(const QString &source) const
+QImage Form1::pictureOf(const QString &source)
 {
-    return source.startsWith(QLatin1Char('#')) ? img.GetImage(source.mid(1).toInt()) : plat::loadPictureFile(source);
+    if (!source.startsWith(QLatin1Char('#')))
+        return plat::loadPictureFile(source);
+    // The body maps take long to decode; the last few stay decoded.
+    const int number = source.mid(1).toInt();
+    if (const QImage *kept = decodedMaps_.object(number))
+        return *kept;
+    QImage image = img.GetImage(number);
+    if (!image.isNull())
+        decodedMaps_.insert(number, new QImage(image), int(image.sizeInBytes() >> 20) + 1);
+    return image;
 }
 
 void Form1::setMarker(const QString &name, const MarkerCell &cell)
@@ -209,6 +218,10 @@ void Form1::setVisible(const QStringList &controls, bool visible)
             w->setVisible(visible);
     }
 }
+
+void Form1::Command22_Click() { previousPoint(); }
+void Form1::Command23_Click() { nextPoint(); }
+void Form1::Command24_Click() { showPointList(); }
 
 void Form1::Command35_Click()
 {

@@ -5,6 +5,8 @@
 #include "main/SelectPoint.h"
 #include "platform/Form.h"
 
+#include <QCache>
+#include <QImage>
 #include <QStringList>
 
 // The main window of the atlas: the big map with its markers, the meridian
@@ -39,7 +41,7 @@ public:
     // provider, otherwise a file under the program folder. A missing one is
     // reported and empties the box; the caller carries on.
     void loadPicture(const QString &control, const QString &source);
-    QImage pictureOf(const QString &source) const;
+    QImage pictureOf(const QString &source);
     void setMarker(const QString &shape, const MarkerCell &cell);
     // The map and its click areas (click areas in pixels of the map).
     double mapTop();
@@ -79,6 +81,9 @@ public:
     void Image1_Click();
     void Image2_Click();
     void Timer4_Timer();
+    void Command22_Click(); // the point tables step and list
+    void Command23_Click();
+    void Command24_Click();
     void Command35_Click();
     void Command40_Click();
     void Command1_Click();
@@ -91,6 +96,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QCache<int, QImage> decodedMaps_{64}; // cost in MiB
     void applyTextFont();
     bool shown(const QString &control);
     void captionStep();

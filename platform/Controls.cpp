@@ -122,7 +122,11 @@ TextBox::TextBox(bool multiLine, QWidget *parent) : QWidget(parent), Placed(this
         plain_ = new QPlainTextEdit(this);
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         layout->addWidget(plain_);
-        connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::changed);
+        connect(plain_, &QPlainTextEdit::textChanged, this, [this] {
+            if (!settingText_)
+                blankTail_.clear(); // typed text stands as typed
+            emit changed();
+        });
     } else {
         line_ = new QLineEdit(this);
         layout->addWidget(line_);
@@ -130,14 +134,23 @@ TextBox::TextBox(bool multiLine, QWidget *parent) : QWidget(parent), Placed(this
     }
 }
 
-QString TextBox::text() const { return plain_ ? plain_->toPlainText() : line_->text(); }
+QString TextBox::text() const { return plain_ ? plain_->toPlainText() + blankTail_ : line_->text(); }
 
 void TextBox::setText(const QString &text)
 {
-    if (plain_)
-        plain_->setPlainText(text);
-    else
+    if (!plain_) {
         line_->setText(text);
+        return;
+    }
+    // Record fields carry thousands of padding blanks; laying them out is
+    // slow and shows nothing, so they are kept aside and given back by text().
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    settingText_ = true;
+    blankTail_ = text.mid(end);
+    plain_->setPlainText(text.left(end));
+    settingText_ = false;
 }
 
 void TextBox::setReadOnly(bool on)

@@ -120,6 +120,8 @@ signals:
 private:
     QLineEdit *line_ = nullptr;
     QPlainTextEdit *plain_ = nullptr;
+    QString blankTail_; // trailing blanks of the text set, not laid out
+    bool settingText_ = false;
 };
 
 // A list box with a text field. Change fires whenever code or typing writes
