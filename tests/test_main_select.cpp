@@ -143,3 +143,15 @@ TEST_F(Selection, LoadsAClosedMainWindowHidden)
     EXPECT_FALSE(f().isVisible());
     EXPECT_EQ(program().meridian_no, 1);
 }
+
+TEST_F(Selection, RecordPanelKeepsWholeFields)
+{
+    f().findrecord(1, 3);
+    EXPECT_EQ(f().textBox(QStringLiteral("Text9"))->text().size(), 10);
+    EXPECT_EQ(f().textBox(QStringLiteral("Text6"))->text().size(), 3000);
+    EXPECT_EQ(f().textBox(QStringLiteral("Text7"))->text().size(), 3000);
+    EXPECT_EQ(f().picture(QStringLiteral("Picture9"))->toolTip().size(), 50);
+    f().findrecord(1, 5);
+    EXPECT_EQ(text("Text9"), QStringLiteral("1-5"));
+    EXPECT_EQ(f().textBox(QStringLiteral("Text3"))->text().size(), 1000);
+}
