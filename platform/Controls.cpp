@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace plat {
@@ -165,9 +168,14 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Placed(this)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The typed text stays as typed: no completion from the list's items.
+    setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
     // Typing in the text field is a Change; picking an item is a Click.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit changed(); });
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (enterTyped_)
+            return;
         quiet_ = true;
         lineEdit()->setText(itemText(index));
         quiet_ = false;
@@ -176,6 +184,20 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Placed(this)
 }
 
 QString ComboBox::text() const { return lineEdit()->text(); }
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the text field picks no item, even when the text names one.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && !enterTyped_) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QScopedValueRollback<bool> typing(enterTyped_, true);
+            QCoreApplication::sendEvent(watched, event);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
 
 void ComboBox::setText(const QString &text)
 {

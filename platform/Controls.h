@@ -140,8 +140,12 @@ signals:
     void changed();
     void clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool quiet_ = false;
+    bool enterTyped_ = false;
 };
 
 // A filled circle or a rectangle; markers are placed in pixels of their parent.

@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -164,6 +165,39 @@ TEST(Fonts, WindowsJapaneseFacesAreSubstituted)
     EXPECT_EQ(font.family(), QStringLiteral("Noto Serif CJK JP"));
     EXPECT_EQ(font.pointSizeF(), 10.5);
     EXPECT_TRUE(font.bold());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListBox, TypingIsNotCompletedFromTheList)
+{
+    combo_.addItem(QStringLiteral("Lung Meridian"));
+    combo_.show();
+    QApplication::setActiveWindow(&combo_);
+    combo_.lineEdit()->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&combo_));
+    QTest::keyClicks(combo_.lineEdit(), QStringLiteral("lu"));
+    EXPECT_EQ(combo_.text(), QStringLiteral("lu"));
+    EXPECT_EQ(counts_.textsSeen, (QStringList{QStringLiteral("l"), QStringLiteral("lu")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListBox, EnterAfterTypingAnItemIsNoClick)
+{
+    combo_.addItem(QStringLiteral("Lung Meridian"));
+    combo_.show();
+    QApplication::setActiveWindow(&combo_);
+    combo_.lineEdit()->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&combo_));
+    QTest::keyClicks(combo_.lineEdit(), QStringLiteral("Lung Meridian"));
+    QTest::keyClick(combo_.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(counts_.click, 0);
+    EXPECT_EQ(combo_.text(), QStringLiteral("Lung Meridian"));
 }
 
 } // namespace
