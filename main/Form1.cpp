@@ -55,7 +55,9 @@ void Form1::onLoad()
     p.pic_type = 2;
     p.auto_interval[0] = p.auto_interval[1] = 300;
     info_layout = 0;
-    picture(QStringLiteral("Picture1"))->setAutoSize(true);
+    plat::PictureBox *map = picture(QStringLiteral("Picture1"));
+    map->setAutoSize(true);
+    map->setPicture(map->picture()); // the start picture gives the map its size
     picture(QStringLiteral("Picture200"))->setAutoSize(true);
     picture(QStringLiteral("Picture1"))->moveTo(840, 0);
     setClickAreas(0, kClickAreaGap);
@@ -242,7 +244,8 @@ void Form1::Command1_Click() { endProgram(); }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // Without the main window there is no way back: its close box ends the program.
+    // Without the main window there is no way back: its close box ends the
+    // program. Code that closes it (a layout change) uses closeForm instead.
     plat::Form::closeEvent(event);
     endProgram();
 }

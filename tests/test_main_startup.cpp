@@ -121,4 +121,10 @@ TEST_F(StartUp, CloseBoxEndsTheProgram)
     f().close();
     EXPECT_FALSE(f().isLoaded());
     EXPECT_FALSE(other.isVisible());
+
+    // Closing it from code (a layout change) leaves the program running.
+    other.show();
+    f().showForm();
+    f().closeForm();
+    EXPECT_TRUE(other.isVisible());
 }
