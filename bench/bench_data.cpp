@@ -48,6 +48,17 @@ void BM_ReadPoint(benchmark::State &state)
 }
 BENCHMARK(BM_ReadPoint);
 
+// The editor's save: eleven fields encoded, cut and padded.
+void BM_EncodeRecord(benchmark::State &state)
+{
+    data::PointRecord record;
+    for (const data::FieldLayout &f : data::kFieldLayout)
+        record[f.field] = QStringLiteral("足少陽胆経 ").repeated(f.width / 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(record.toBytes());
+}
+BENCHMARK(BM_EncodeRecord);
+
 void BM_PageFor(benchmark::State &state)
 {
     int meridian = 0, point = 0;

@@ -69,20 +69,24 @@ QString decode(const QByteArray &bytes)
 
 QByteArray encode(const QString &text, bool *lossy)
 {
-    QByteArray out;
+    // Most texts convert whole; only a text with an unmappable character is
+    // done character by character, so that character alone becomes "?".
+    bool complete = false;
+    QByteArray out = convert("CP932", "UTF-8", text.toUtf8(), &complete);
     bool anyLost = false;
-    // Character by character, so an unmappable one becomes "?" alone.
-    for (int i = 0; i < text.size(); ++i) {
-        QString ch = text.mid(i, 1);
-        if (text[i].isHighSurrogate() && i + 1 < text.size())
-            ch = text.mid(i++, 2);
-        bool complete = false;
-        const QByteArray bytes = convert("CP932", "UTF-8", ch.toUtf8(), &complete);
-        if (complete && !bytes.isEmpty()) {
-            out += bytes;
-        } else {
-            out += '?';
-            anyLost = true;
+    if (!complete) {
+        out.clear();
+        for (int i = 0; i < text.size(); ++i) {
+            QString ch = text.mid(i, 1);
+            if (text[i].isHighSurrogate() && i + 1 < text.size())
+                ch = text.mid(i++, 2);
+            const QByteArray bytes = convert("CP932", "UTF-8", ch.toUtf8(), &complete);
+            if (complete && !bytes.isEmpty()) {
+                out += bytes;
+            } else {
+                out += '?';
+                anyLost = true;
+            }
         }
     }
     if (lossy)
