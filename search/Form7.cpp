@@ -1,7 +1,6 @@
 #include "search/Form7.h"
 
 #include "data/MeridianTable.h"
-#include "data/PointPageTable.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
 #include "platform/FormRegistry.h"
@@ -79,7 +78,7 @@ void Form7::hideMarkers()
 
 void Form7::selectPoint(const SelectionRow &row)
 {
-    SelectPoint(search::withSearchMaps(row), SelectVariant::KanaRow, PlaceholderKind::File);
+    SelectPoint(row, SelectVariant::KanaRow, PlaceholderKind::File);
 }
 
 void Form7::offerCandidates(const search::ReadingRow &row)
@@ -121,13 +120,12 @@ void Form7::pickCandidate(int k)
 {
     plat::forms<Form1>().shape(QStringLiteral("Shape1"))->setVisible(false);
     if (const auto &point = shown_[k - 1])
-        SelectPoint(search::withSearchMaps(*point), SelectVariant::Candidate, PlaceholderKind::File);
+        SelectPoint(*point, SelectVariant::Candidate, PlaceholderKind::File);
     pickerStep(false);
     closeForm();
 }
 
 void Form7::SHUJI_SARCE()
 {
-    const ProgramState &state = program();
-    data::SHUJI_SARCE(state.meridian_no, state.point_no, plat::forms<Form1>().web(QStringLiteral("WebBrowser1"))->view());
+    plat::forms<Form1>().SHUJI_SARCE();
 }

@@ -25,10 +25,6 @@ public:
 // its tail, which requests the page in seach1 … seach4 and not in seach5.
 void runSearch(const QString &text, SearchSteps &steps);
 
-// The row with the map pictures the kana search shows for its meridian,
-// unless the row names its own.
-SelectionRow withSearchMaps(const SelectionRow &row);
-
 // Outer width of Form7 in twips that shows `count` candidate pictures.
 inline constexpr double candidateWidth(int count) { return count >= 3 ? 6570 : 5040; }
 

@@ -235,29 +235,4 @@ TEST(KanaSearch, CandidateRowsOfferTheirPointsInPictureOrder)
     }
 }
 
-TEST(KanaSearch, MapsFollowTheMeridianUnlessTheRowNamesItsOwn)
-{
-    struct Case {
-        int meridian;
-        const char *who, *enlarged;
-    };
-    const Case cases[] = {
-        {1, "\\pic\\肺経KK.bmp", "#103"},
-        {2, "\\pic\\999.bmp", "\\pic\\999.bmp"},
-        {6, "\\pic\\999.bmp", "\\pic\\999.bmp"},
-        {11, "\\pic\\胆経KK.bmp", "#1103"},
-        {13, "\\pic\\999.bmp", "\\pic\\999.bmp"},
-        {14, "\\pic\\任脈KK.bmp", "\\pic\\任脈拡大.bmp"},
-    };
-    for (const Case &c : cases) {
-        const SelectionRow row = withSearchMaps(at(c.meridian, 1, 0, 1, 1));
-        EXPECT_STREQ(row.whoMap, c.who) << c.meridian;
-        EXPECT_STREQ(row.enlargedMap, c.enlarged) << c.meridian;
-    }
-    SelectionRow own = at(1, 1, 0, 1, 1);
-    own.enlargedMap = "#777";
-    EXPECT_STREQ(withSearchMaps(own).enlargedMap, "#777");
-    EXPECT_STREQ(withSearchMaps(own).whoMap, "\\pic\\肺経KK.bmp");
-}
-
 } // namespace
