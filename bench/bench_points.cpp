@@ -1,31 +1,45 @@
+#include "TestSupport.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
+#include "platform/Errors.h"
+#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
-#include "points/PointSteps.h"
-#include "TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
 // One ▼ step on the main window (record, pictures, map scroll, markers and
-// page) must stay under 5 ms of the program's own time.
+// page, with a recording web view) must stay under 5 ms of the program's
+// own time.
 namespace {
 
-void stepFrom(benchmark::State &state, int meridian, int point)
-{
-    testsupport::TempDrive drive;
-    plat::forms<Form1>().ensureLoaded();
-    ProgramState &program = ::program();
-    for (auto _ : state) {
-        program.meridian_no = meridian;
-        program.point_no = point;
-        nextPoint();
-        benchmark::DoNotOptimize(program.point_no);
+struct StepBench {
+    StepBench()
+    {
+        plat::FakeWebView::install();
+        plat::setErrorSink([](const QString &) {});
+        plat::forms<Form1>().Command20_Click();
     }
-    testsupport::resetForms();
+    testsupport::TempDrive drive; // the generated point files
+};
+
+void stepFrom(benchmark::State &state, const char *meridianName, int point)
+{
+    static StepBench fixture;
+    Form1 &f = plat::forms<Form1>();
+    ProgramState &p = program();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.combo(QStringLiteral("Combo1"))->setText(QString::fromUtf8(meridianName));
+        p.point_no = point;
+        state.ResumeTiming();
+        f.Command23_Click();
+        benchmark::DoNotOptimize(p.point_no);
+    }
 }
 
-void BM_NextPointWithinStomach(benchmark::State &state) { stepFrom(state, 3, 34); }
-void BM_NextPointIntoLargeIntestine(benchmark::State &state) { stepFrom(state, 1, 11); }
+void BM_NextPointWithinStomach(benchmark::State &state) { stepFrom(state, "足陽明胃経", 34); }
+// Across a meridian's end the step runs the whole meridian switch.
+void BM_NextPointIntoLargeIntestine(benchmark::State &state) { stepFrom(state, "手太陰肺経", 11); }
 
 BENCHMARK(BM_NextPointWithinStomach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextPointIntoLargeIntestine)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,9 @@
 #include "points/PointSteps.h"
 
 #include "data/MeridianTable.h"
-#include "data/PointPageTable.h"
-#include "data/PointRecord.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
 #include "platform/FormRegistry.h"
-#include "platform/Pictures.h"
 #include "points/PointRows.h"
 
 using namespace points;
@@ -15,40 +12,13 @@ namespace {
 
 constexpr const char *kMarkerShapes[3] = {"Shape1", "Shape3", "Shape4"};
 
-plat::Form &mainWindow() { return plat::forms<Form1>(); }
+Form1 &mainWindow() { return plat::forms<Form1>(); }
 
 int lastPoint(int meridian) { return data::meridian(meridian)->lastPoint; }
 
-void readRecord(int meridian, int point)
-{
-    data::findrecord(meridian, point, data::kMainPanelOrder, [](data::Field, const QString &) {});
-}
-
-void loadPage()
-{
-    if (plat::WebBrowser *web = mainWindow().web(QStringLiteral("WebBrowser1")))
-        data::SHUJI_SARCE(program().meridian_no, program().point_no, web->view());
-}
-
-// Combo1's Click handler: the full meridian switch.
-void switchMeridian()
-{
-    if (plat::ComboBox *combo1 = mainWindow().combo(QStringLiteral("Combo1")))
-        combo1->click();
-}
-
-void showPicture(const char *box, const QString &file)
-{
-    if (plat::PictureBox *picture = mainWindow().picture(QString::fromUtf8(box))) {
-        picture->setPicture(plat::loadPictureFile(file));
-        picture->setPictureSource(file);
-    }
-}
-
 void setVisible(const char *control, bool visible)
 {
-    if (auto *widget = qobject_cast<QWidget *>(mainWindow().anyControl(QString::fromUtf8(control))))
-        widget->setVisible(visible);
+    mainWindow().setVisible({QString::fromUtf8(control)}, visible);
 }
 
 void writeNumber(const char *box, int value)
@@ -59,15 +29,8 @@ void writeNumber(const char *box, int value)
 
 void applyMarkers(const MarkerRow &row)
 {
-    for (int i = 0; i < 3; ++i) {
-        const MarkerCell &cell = row.marker[i];
-        plat::Shape *shape = mainWindow().shape(QString::fromUtf8(kMarkerShapes[i]));
-        if (!shape || cell.state == MarkerCell::Leave)
-            continue;
-        if (cell.state == MarkerCell::Place)
-            shape->placePixels(cell.left, cell.top);
-        shape->setVisible(cell.state == MarkerCell::Place);
-    }
+    for (int i = 0; i < 3; ++i)
+        mainWindow().setMarker(QString::fromUtf8(kMarkerShapes[i]), row.marker[i]);
 }
 
 // Label strip, map scroll and markers of the current point_no.
@@ -75,11 +38,9 @@ void renderRows(const PointTable &table)
 {
     const int point = program().point_no;
     if (std::optional<QString> strip = labelFor(table, point))
-        showPicture("Picture6", *strip);
-    if (std::optional<double> top = scrollFor(table, program().meridian_no, point)) {
-        if (plat::PictureBox *map = mainWindow().picture(QStringLiteral("Picture1")))
-            map->setTop(*top);
-    }
+        mainWindow().loadPicture(QStringLiteral("Picture6"), *strip);
+    if (std::optional<double> top = scrollFor(table, program().meridian_no, point))
+        mainWindow().setMapTop(*top);
     if (const MarkerRow *row = markersFor(table, point))
         applyMarkers(*row);
 }
@@ -92,9 +53,9 @@ void renderStep(TableUse use, int meridian)
     if (!table)
         return;
     const int point = program().point_no;
-    readRecord(meridian, point);
+    mainWindow().findrecord(meridian, point);
     if (point >= 1 && point <= lastPoint(meridian))
-        showPicture("Picture9", data::pointPicture(meridian, point));
+        mainWindow().loadPicture(QStringLiteral("Picture9"), data::pointPicture(meridian, point));
     renderRows(*table);
 }
 
@@ -107,9 +68,8 @@ void nextBlock(int meridian)
             const int next = data::nextMeridian(meridian);
             state.meridian_no = next;
             state.point_no = 1;
-            if (plat::ComboBox *combo1 = mainWindow().combo(QStringLiteral("Combo1")))
-                combo1->setText(data::fullName(next));
-            switchMeridian();
+            mainWindow().combo(QStringLiteral("Combo1"))->setText(data::fullName(next));
+            mainWindow().Combo1_Click();
         } else {
             state.point_no = lastPoint(meridian); // the vessels stop at their end
         }
@@ -145,25 +105,21 @@ void closePointWindows()
 void stepBackIntoPreviousMeridian()
 {
     ProgramState &state = program();
+    Form1 &form = mainWindow();
     const int previous = data::previousMeridian(state.meridian_no);
     state.meridian_no = previous;
     state.point_no = lastPoint(previous);
-    plat::PictureBox *map = mainWindow().picture(QStringLiteral("Picture1"));
-    const double top = map ? map->top() : 0;
-    if (plat::ComboBox *combo1 = mainWindow().combo(QStringLiteral("Combo1")))
-        combo1->setText(data::fullName(previous));
+    const double top = form.mapTop();
+    form.combo(QStringLiteral("Combo1"))->setText(data::fullName(previous));
     if (state.meridian_no != previous) {
         // A vessel name left in the hidden vessel list made the Change
         // handler pick the vessel; the step shows the meridian's point.
         state.meridian_no = previous;
-        if (map)
-            map->setTop(top);
+        form.setMapTop(top);
     }
-    if (map && (state.pic_type == 1 || state.pic_type == 2)) {
-        const int resource = data::bodyMapResource(
-            previous, state.pic_type == 1 ? data::BodyMapView::Who : data::BodyMapView::Enlarged);
-        map->setPicture(plat::loadResourceImage(resource));
-        map->setPictureSource(QStringLiteral("#%1").arg(resource));
+    if (state.pic_type == 1 || state.pic_type == 2) {
+        const auto view = state.pic_type == 1 ? data::BodyMapView::Who : data::BodyMapView::Enlarged;
+        form.loadPicture(QStringLiteral("Picture1"), QStringLiteral("#%1").arg(data::bodyMapResource(previous, view)));
     }
 }
 
@@ -201,7 +157,7 @@ void nextPoint()
     state.point_no += 1;
     for (int group = 1; group <= kGroupCount; ++group)
         C23_SARCE(group);
-    loadPage();
+    mainWindow().SHUJI_SARCE();
     writeNumber("Text12", state.point_no);
 }
 
@@ -225,28 +181,23 @@ void previousPoint()
     writeNumber("Text21", state.point_no);
     for (int group = 1; group <= kGroupCount; ++group)
         C22_SARCE(group);
-    loadPage();
+    mainWindow().SHUJI_SARCE();
     writeNumber("Text12", state.point_no);
 }
 
 void showPointList()
 {
-    plat::Form &form = mainWindow();
+    Form1 &form = mainWindow();
     for (int m = 1; m <= data::kMeridianCount; ++m)
         setVisible(data::meridian(m)->pointList, false);
-    std::optional<int> shown;
     if (program().meridian_no < 13) {
-        if (plat::ComboBox *combo1 = form.combo(QStringLiteral("Combo1")))
-            shown = data::meridianOfListText(combo1->text());
-        if (shown)
-            setVisible(data::meridian(*shown)->pointList, true);
-        setVisible("Command24", false);
+        if (std::optional<int> m = data::meridianOfListText(form.combo(QStringLiteral("Combo1"))->text()))
+            setVisible(data::meridian(*m)->pointList, true);
+        setVisible("Command24", false); // also when no name matched
         return;
     }
-    if (plat::ComboBox *combo16 = form.combo(QStringLiteral("Combo16")))
-        shown = data::vesselOfListText(combo16->text());
-    if (shown) {
-        setVisible(data::meridian(*shown)->pointList, true);
+    if (std::optional<int> m = data::vesselOfListText(form.combo(QStringLiteral("Combo16"))->text())) {
+        setVisible(data::meridian(*m)->pointList, true);
         setVisible("Command24", false);
     }
 }
@@ -256,11 +207,11 @@ void pickFromPointList(int meridian, int /*index*/)
     const data::Meridian *row = data::meridian(meridian);
     if (!row)
         return;
-    plat::ComboBox *list = mainWindow().combo(QString::fromUtf8(row->pointList));
-    if (const PointTable *table = pointTable(TableUse::List, meridian); table && list) {
-        if (std::optional<int> point = itemPoint(*table, list->text())) {
-            readRecord(meridian, *point);
-            showPicture("Picture9", data::pointPicture(meridian, *point));
+    if (const PointTable *table = pointTable(TableUse::List, meridian)) {
+        const QString text = mainWindow().combo(QString::fromUtf8(row->pointList))->text();
+        if (std::optional<int> point = itemPoint(*table, text)) {
+            mainWindow().findrecord(meridian, *point);
+            mainWindow().loadPicture(QStringLiteral("Picture9"), data::pointPicture(meridian, *point));
             program().point_no = *point;
         }
         // The rows render point_no as it stands, also when no item matched.

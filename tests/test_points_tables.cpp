@@ -1,5 +1,6 @@
 #include "data/MeridianTable.h"
 #include "platform/Cp932.h"
+#include "platform/Paths.h"
 #include "points/PointRows.h"
 #include "points/PointSteps.h"
 
@@ -149,3 +150,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, PointLookup, testing::Values(
     LookupCase{"SmallIntestine19", TableUse::List, 6, 6, 19, "\\Y\\小腸経19.bmp", 0, {P(514, 142), H, H}}),
     [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
 // clang-format on
+
+// Every picture a row can show is part of the generated content.
+TEST(PointTables, EveryPictureTheRowsNameExists)
+{
+    for (int meridian = 1; meridian <= 6; ++meridian) {
+        const int last = data::meridian(meridian)->lastPoint;
+        for (int point = 1; point <= last; ++point) {
+            QStringList names = {data::pointPicture(meridian, point)};
+            for (TableUse use : {TableUse::List, TableUse::Next, TableUse::Previous}) {
+                if (std::optional<QString> strip = labelFor(*pointTable(use, meridian), point))
+                    names << *strip;
+            }
+            for (const QString &name : names)
+                EXPECT_FALSE(plat::paths::findProgramFile(name).isEmpty()) << name.toStdString();
+        }
+    }
+}

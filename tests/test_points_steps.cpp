@@ -1,0 +1,303 @@
+#include "test_main_fixture.h"
+
+#include "points/PointSteps.h"
+
+// The point lists and the ▲/▼ steps on the main window.
+namespace {
+
+constexpr MarkerCell P(double l, double t) { return MarkerCell::at(l, t); }
+constexpr MarkerCell H = MarkerCell::hide();
+constexpr MarkerCell L = MarkerCell::leave(); // not looked at
+
+// What a step or a pick leaves on screen.
+struct Screen {
+    int meridian;
+    int point;
+    const char *record; // Text9
+    const char *pointPicture;
+    const char *strip;
+    double top;
+    MarkerCell marker[3]; // Shape1, Shape3, Shape4
+};
+
+class PointSteps : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // Record n of meridian m numbered "m-n", so a test tells which file was read.
+        for (int m : {1, 2, 3, 4, 12}) {
+            for (int n = 1; n <= data::meridian(m)->lastPoint; ++n) {
+                data::PointRecord record;
+                record[data::Field::Number] = QStringLiteral("%1-%2").arg(m).arg(n);
+                data::writePoint(m, n, record);
+            }
+        }
+    }
+
+    // The point-information layout on `point` of the meridian named.
+    void at(const char *meridianName, int point)
+    {
+        testsupport::resetForms();
+        program() = ProgramState{};
+        f().Command20_Click();
+        choose(meridianName);
+        program().point_no = point;
+    }
+
+    void expectMarker(const char *shape, const MarkerCell &expected)
+    {
+        SCOPED_TRACE(shape);
+        if (expected.state == MarkerCell::Leave)
+            return;
+        ASSERT_EQ(shown(shape), expected.state == MarkerCell::Place);
+        if (expected.state == MarkerCell::Place) {
+            EXPECT_EQ(f().shape(QString::fromUtf8(shape))->pixelLeft(), expected.left);
+            EXPECT_EQ(f().shape(QString::fromUtf8(shape))->pixelTop(), expected.top);
+        }
+    }
+
+    void expectScreen(const Screen &s)
+    {
+        EXPECT_EQ(program().meridian_no, s.meridian);
+        EXPECT_EQ(program().point_no, s.point);
+        EXPECT_EQ(text("Text9"), QString::fromUtf8(s.record));
+        EXPECT_EQ(source("Picture9"), QString::fromUtf8(s.pointPicture));
+        EXPECT_EQ(source("Picture6"), QString::fromUtf8(s.strip));
+        EXPECT_EQ(f().mapTop(), s.top);
+        expectMarker("Shape1", s.marker[0]);
+        expectMarker("Shape3", s.marker[1]);
+        expectMarker("Shape4", s.marker[2]);
+        EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join('\n').toStdString();
+    }
+
+    QString combo1() { return f().combo(QStringLiteral("Combo1"))->text(); }
+};
+
+TEST_F(PointSteps, ListPickShowsThePointAndLeavesTheRest)
+{
+    struct Row {
+        const char *name;
+        const char *chosen; // meridian chosen before the list is used
+        int list;
+        int item;
+        Screen screen;
+    };
+    const Row rows[] = {
+        {"lung 尺沢", "手太陰肺経", 1, 4,
+         {1, 5, "1-5", "\\K\\肺5.bmp", "\\Y\\肺経5.bmp", -2220, {P(231, 546), H, H}}},
+        {"stomach 厲兌", "足陽明胃経", 3, 44,
+         {3, 45, "3-45", "\\K\\胃45.bmp", "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), H}}},
+        // A list left open while another meridian is current: lung points 1-4
+        // scroll only while the lung is current.
+        {"lung 中府 on the liver", "足厥陰肝経", 1, 0,
+         {12, 1, "1-1", "\\K\\肺1.bmp", "\\Y\\肺経1.bmp", -14740, {P(369, 320), H, H}}},
+        {"stomach 伏兎 on the large intestine", "手陽明大腸経", 3, 31,
+         {2, 32, "3-32", "\\K\\胃32.bmp", "\\Y\\胃経32.bmp", -8880, {P(373, 1003), P(178, 1003), H}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        at(row.chosen, 1);
+        const QString list = QString::fromUtf8(data::meridian(row.list)->pointList);
+        const QString map = source("Picture1");
+        const qsizetype pages = page().navigations.size();
+        f().Command24_Click();
+        f().combo(list)->pickItem(row.item);
+        expectScreen(row.screen);
+        EXPECT_EQ(combo1(), data::fullName(row.screen.meridian));
+        EXPECT_EQ(source("Picture1"), map);
+        EXPECT_EQ(page().navigations.size(), pages);
+        EXPECT_FALSE(shown(list.toUtf8().constData()));
+        EXPECT_TRUE(shown("Command24"));
+    }
+}
+
+TEST_F(PointSteps, ListPickMovesOnlyTheMarkersItsRowNames)
+{
+    at("足陽明胃経", 1);
+    f().combo(QStringLiteral("Combo4"))->pickItem(6); // 下関 shows Shape4
+    f().combo(QStringLiteral("Combo4"))->pickItem(5); // 頬車 leaves it
+    expectMarker("Shape4", P(112, 130));
+    f().combo(QStringLiteral("Combo4"))->pickItem(10); // 気舎 hides Shape3
+    expectMarker("Shape3", H);
+    f().combo(QStringLiteral("Combo2"))->pickItem(10); // a lung pick names Shape1 only
+    expectMarker("Shape1", P(56, 774));
+    expectMarker("Shape4", P(112, 130));
+}
+
+TEST_F(PointSteps, NextPoint)
+{
+    struct Row {
+        const char *name;
+        const char *from;
+        int point;
+        Screen screen;
+        const char *combo1;
+        const char *page;
+    };
+    const Row rows[] = {
+        {"within the lung", "手太陰肺経", 4,
+         {1, 5, "1-5", "\\K\\肺5.bmp", "\\Y\\肺経5.bmp", -2220, {P(231, 546), L, L}}, "手太陰肺経", "01_05.html"},
+        {"lung into large intestine", "手太陰肺経", 11,
+         {2, 1, "2-1", "\\K\\大腸1.bmp", "\\Y\\大腸経1.bmp", -4440, {P(79, 862), P(257, 923), H}}, "手陽明大腸経",
+         "02_01.html"},
+        {"large intestine into stomach", "手陽明大腸経", 20,
+         {3, 1, "3-1", "\\K\\胃1.bmp", "\\Y\\胃経1.bmp", 0, {P(465, 131), P(323, 132), H}}, "足陽明胃経",
+         "00_demo.html"},
+        {"stomach shared strip", "足陽明胃経", 25,
+         {3, 26, "3-26", "\\K\\胃26.bmp", "\\Y\\胃経1.bmp", -2220, {P(449, 653), P(530, 653), L}}, "足陽明胃経",
+         "00_demo.html"},
+        {"stomach into spleen", "足陽明胃経", 45,
+         {4, 1, "4-1", "\\K\\脾1.bmp", "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}}, "足太陰脾経", "04_01.html"},
+        // The liver has no rows yet; its end is data.
+        {"liver into lung", "足厥陰肝経", 14,
+         {1, 1, "1-1", "\\K\\肺1.bmp", "\\Y\\肺経1.bmp", 0, {P(368, 320), H, H}}, "手太陰肺経", "01_01.html"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        at(row.from, row.point);
+        f().Command23_Click();
+        expectScreen(row.screen);
+        EXPECT_EQ(combo1(), QString::fromUtf8(row.combo1));
+        EXPECT_TRUE(lastPage().endsWith(QString::fromUtf8(row.page))) << lastPage().toStdString();
+        EXPECT_EQ(text("Text12"), QString::number(row.screen.point));
+    }
+}
+
+TEST_F(PointSteps, PreviousPoint)
+{
+    struct Row {
+        const char *name;
+        const char *from;
+        int point;
+        int picType;
+        Screen screen;
+        const char *combo1;
+        const char *map;
+        const char *page;
+    };
+    const Row rows[] = {
+        {"large intestine into lung", "手陽明大腸経", 1, 2,
+         {1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
+         "手太陰肺経", "#103", "01_11.html"},
+        {"large intestine into lung, WHO map", "手陽明大腸経", 1, 1,
+         {1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
+         "手太陰肺経", "#104", "01_11.html"},
+        // Shape4 was placed at (1, 1) before the step and stays.
+        {"stomach into large intestine", "足陽明胃経", 1, 2,
+         {2, 20, "2-20", "\\K\\大腸20.bmp", "\\Y\\大腸経12.bmp", 0, {P(510, 155), H, P(1, 1)}}, "手陽明大腸経",
+         "#999", "00_demo.html"},
+        {"spleen into stomach", "足太陰脾経", 1, 2,
+         {3, 45, "3-45", "\\K\\胃45.bmp", "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), P(1, 1)}},
+         "足陽明胃経", "#999", "00_demo.html"},
+        {"above the last point", "手太陰肺経", 30, 2,
+         {1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
+         "手太陰肺経", "#103", "01_11.html"},
+        {"within the stomach", "足陽明胃経", 30, 2,
+         {3, 29, "3-29", "\\K\\胃29.bmp", "\\Y\\胃経1.bmp", -2220, {P(463, 735), H, P(1, 1)}}, "足陽明胃経", "#999",
+         "00_demo.html"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        program().pic_type = row.picType;
+        at(row.from, row.point);
+        program().pic_type = row.picType;
+        f().setMarker(QStringLiteral("Shape4"), P(1, 1));
+        f().Command22_Click();
+        expectScreen(row.screen);
+        EXPECT_EQ(combo1(), QString::fromUtf8(row.combo1));
+        EXPECT_EQ(source("Picture1"), QString::fromUtf8(row.map));
+        EXPECT_TRUE(lastPage().endsWith(QString::fromUtf8(row.page))) << lastPage().toStdString();
+    }
+}
+
+TEST_F(PointSteps, BackIntoLiverWritesTheNameWithoutTheSwitch)
+{
+    at("手太陰肺経", 1);
+    f().Command24_Click(); // the lung list stays open: no meridian switch runs
+    f().Command22_Click();
+    EXPECT_EQ(program().meridian_no, 12);
+    EXPECT_EQ(program().point_no, 14);
+    EXPECT_EQ(combo1(), QStringLiteral("足厥陰肝経"));
+    EXPECT_EQ(source("Picture1"), QStringLiteral("#999"));
+    EXPECT_TRUE(shown("Combo2"));
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("00_demo.html")));
+}
+
+// A vessel name left in the hidden vessel list must not turn a step back
+// across a meridian boundary into a vessel point.
+TEST_F(PointSteps, LeftoverVesselTextDoesNotCaptureTheStepBack)
+{
+    at("手陽明大腸経", 1);
+    f().combo(QStringLiteral("Combo16"))->setText(QStringLiteral("任脈"));
+    ASSERT_TRUE(f().combo(QStringLiteral("Combo16"))->isHidden());
+    f().Command22_Click();
+    expectScreen({1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}});
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("01_11.html")));
+}
+
+TEST_F(PointSteps, NoMeridianChosenStepsNothing)
+{
+    f().Command20_Click();
+    const qsizetype pages = page().navigations.size();
+    for (int n = 0; n < 3; ++n) {
+        f().Command23_Click();
+        f().Command22_Click();
+        f().Command22_Click();
+    }
+    EXPECT_EQ(program().meridian_no, 0);
+    EXPECT_EQ(program().point_no, 0);
+    EXPECT_EQ(page().navigations.size(), pages);
+    EXPECT_TRUE(source("Picture9").isEmpty());
+}
+
+// The meridian named in Combo1 without a point chosen: ▲ reads no record
+// below 1 but steps back into the previous meridian; ▼ starts at point 1.
+TEST_F(PointSteps, NoPointChosenStartsAtAnEnd)
+{
+    f().Command20_Click();
+    f().combo(QStringLiteral("Combo1"))->setText(QStringLiteral("足陽明胃経"));
+    ASSERT_EQ(program().point_no, 0);
+    f().Command22_Click();
+    EXPECT_EQ(program().meridian_no, 2);
+    EXPECT_EQ(program().point_no, 20);
+    EXPECT_EQ(text("Text9"), QStringLiteral("2-20"));
+
+    program().meridian_no = 3;
+    program().point_no = -7;
+    f().Command23_Click();
+    EXPECT_EQ(program().point_no, 1);
+    EXPECT_EQ(text("Text9"), QStringLiteral("3-1"));
+}
+
+TEST_F(PointSteps, VesselsStopAtTheirEnds)
+{
+    for (auto [m, from, to] : {std::tuple{13, 36, 36}, {14, 24, 24}}) {
+        program().meridian_no = m;
+        program().point_no = from;
+        f().Command23_Click();
+        EXPECT_EQ(program().point_no, to);
+    }
+    program().point_no = 1;
+    f().Command22_Click();
+    EXPECT_EQ(program().meridian_no, 14);
+    EXPECT_EQ(program().point_no, 1);
+}
+
+TEST_F(PointSteps, PointListButtonShowsTheCurrentList)
+{
+    f().Command20_Click();
+    f().Command24_Click(); // "経絡名": no list, the button goes
+    for (int m = 1; m <= 14; ++m)
+        EXPECT_FALSE(shown(data::meridian(m)->pointList));
+    EXPECT_FALSE(shown("Command24"));
+
+    choose("足陽明胃経");
+    f().Command24_Click();
+    EXPECT_TRUE(shown("Combo4"));
+    EXPECT_EQ(f().combo(QStringLiteral("Combo4"))->count(), 45);
+    EXPECT_FALSE(shown("Command24"));
+}
+
+} // namespace
