@@ -148,16 +148,27 @@ void Form1::connectEvents()
 
 void Form1::findrecord(int meridian, int point)
 {
-    // The fields arrive in the panel's order: number, reading, then the boxes.
-    static const char *const kTargets[] = {"Text9", "", "Text1", "Text2", "Text3", "Text6", "Text4", "Text5", "Text7"};
-    static_assert(std::size(kTargets) == data::kMainPanelOrder.size());
-    int index = 0;
-    data::findrecord(meridian, point, data::kMainPanelOrder, [this, &index](data::Field, const QString &text) {
-        const char *target = kTargets[index++];
-        if (*target)
-            textBox(QString::fromUtf8(target))->setText(text);
-        else
-            picture(QStringLiteral("Picture9"))->setToolTip(text);
+    // Where each field of the record is shown; the reading is Picture9's tooltip.
+    struct Target {
+        data::Field field;
+        const char *box;
+    };
+    static constexpr Target kTargets[] = {
+        {data::Field::Number, "Text9"},         {data::Field::Reading, ""},
+        {data::Field::Source, "Text1"},         {data::Field::KeyPointClass, "Text2"},
+        {data::Field::Location, "Text3"},       {data::Field::Crossings, "Text6"},
+        {data::Field::Anatomy, "Text4"},        {data::Field::LocatingMethod, "Text5"},
+        {data::Field::Indications, "Text7"},
+    };
+    data::findrecord(meridian, point, data::kMainPanelOrder, [this](data::Field field, const QString &text) {
+        for (const Target &target : kTargets) {
+            if (target.field != field)
+                continue;
+            if (*target.box)
+                textBox(QString::fromUtf8(target.box))->setText(text);
+            else
+                picture(QStringLiteral("Picture9"))->setToolTip(text);
+        }
     });
 }
 

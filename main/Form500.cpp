@@ -50,6 +50,7 @@ void Form500::onLoad()
     QPalette back = palette();
     back.setBrush(QPalette::Window, QBrush(plat::loadDesignPicture(QStringLiteral(":/design/Form500_back.png"))));
     setPalette(back);
+    setFixedSize(size());
     picture(QStringLiteral("Image1"))->setPictureSource(QStringLiteral(":/design/Form500_frame1.png"));
     CT = 1;
 }
