@@ -79,7 +79,9 @@ void Form::closeForm()
         if (!control)
             continue;
         disconnect(control, nullptr, this, nullptr);
-        if (auto *web = qobject_cast<WebBrowser *>(control))
+        if (auto *timer = qobject_cast<Timer *>(control))
+            timer->setEnabled(false);
+        else if (auto *web = qobject_cast<WebBrowser *>(control))
             delete web;
     }
     if (QWidget *old = surface_.data()) {

@@ -23,10 +23,11 @@ protected:
     static void SetUpTestSuite()
     {
         // Chromium reads these when the first view starts the engine. The
-        // tests run as root without a display or a GPU.
+        // tests run as root without a display or a GPU, often in a container
+        // with a small /dev/shm.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        for (const char *flag : {"--no-sandbox", "--disable-gpu"}) {
+        for (const char *flag : {"--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"}) {
             if (!flags.contains(flag))
                 flags += QByteArray(" ") + flag;
         }
