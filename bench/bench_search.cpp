@@ -24,8 +24,14 @@ void searchFor(benchmark::State &state, const char *text)
     }
 }
 
-void BM_SearchLastBlockOfSeach2(benchmark::State &state) { searchFor(state, "ちょうきゅう"); }
-void BM_SearchNoMatch(benchmark::State &state) { searchFor(state, "ちょうきゅうう"); }
+void BM_SearchLastBlockOfSeach2(benchmark::State &state)
+{
+    searchFor(state, "ちょうきゅう");
+}
+void BM_SearchNoMatch(benchmark::State &state)
+{
+    searchFor(state, "ちょうきゅうう");
+}
 
 BENCHMARK(BM_SearchLastBlockOfSeach2);
 BENCHMARK(BM_SearchNoMatch);

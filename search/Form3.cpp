@@ -29,7 +29,10 @@ Form3::Form3() : plat::Form(QString::fromUtf8(kName))
     setFormSize(kWidth, kHeight);
 }
 
-plat::DesignTable Form3::design() const { return kDesign; }
+plat::DesignTable Form3::design() const
+{
+    return kDesign;
+}
 
 void Form3::onLoad()
 {

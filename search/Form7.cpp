@@ -29,7 +29,10 @@ const Design kDesign[] = {
 constexpr double kWidth = 3105, kHeight = 1545;
 constexpr double kLeft = 8550, kTop = 825; // client area on the screen
 
-QString pictureName(int k) { return QStringLiteral("Picture%1").arg(k); }
+QString pictureName(int k)
+{
+    return QStringLiteral("Picture%1").arg(k);
+}
 
 } // namespace
 
@@ -39,7 +42,10 @@ Form7::Form7() : plat::Form(QString::fromUtf8(kName))
     setFormSize(kWidth, kHeight);
 }
 
-plat::DesignTable Form7::design() const { return kDesign; }
+plat::DesignTable Form7::design() const
+{
+    return kDesign;
+}
 
 void Form7::onLoad()
 {
@@ -60,14 +66,20 @@ void Form7::connectEvents()
         connect(picture(pictureName(k)), &plat::PictureBox::clicked, this, [this, k] { pickCandidate(k); });
 }
 
-double Form7::widthInTwips() const { return plat::pixelsToTwips(width()); }
+double Form7::widthInTwips() const
+{
+    return plat::pixelsToTwips(width());
+}
 
 void Form7::setWidthTwips(double twips)
 {
     setFixedSize(plat::twipsToPixels(twips), plat::twipsToPixels(kHeight));
 }
 
-void Form7::search() { search::runSearch(textBox(QStringLiteral("Text1"))->text(), *this); }
+void Form7::search()
+{
+    search::runSearch(textBox(QStringLiteral("Text1"))->text(), *this);
+}
 
 void Form7::hideMarkers()
 {

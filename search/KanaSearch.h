@@ -26,6 +26,9 @@ public:
 void runSearch(const QString &text, SearchSteps &steps);
 
 // Outer width of Form7 in twips that shows `count` candidate pictures.
-inline constexpr double candidateWidth(int count) { return count >= 3 ? 6570 : 5040; }
+inline constexpr double candidateWidth(int count)
+{
+    return count >= 3 ? 6570 : 5040;
+}
 
 } // namespace search

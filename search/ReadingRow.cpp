@@ -15,12 +15,18 @@ bool ReadingRow::matches(const char *utf8Text) const
 std::span<const ReadingRow> readingTable(int procedure)
 {
     switch (procedure) {
-    case 1: return seach1();
-    case 2: return seach2();
-    case 3: return seach3();
-    case 4: return seach4();
-    case 5: return seach5();
-    default: return {};
+    case 1:
+        return seach1();
+    case 2:
+        return seach2();
+    case 3:
+        return seach3();
+    case 4:
+        return seach4();
+    case 5:
+        return seach5();
+    default:
+        return {};
     }
 }
 

@@ -47,12 +47,18 @@ constexpr SelectionRow at(int meridian, int point, double scrollTop, double left
     row.location.marker[2] = MarkerCell::at(left3, top3);
     return row;
 }
-constexpr ReadingRow direct(const char *reading, SelectionRow point) { return {reading, nullptr, 1, {point}}; }
+constexpr ReadingRow direct(const char *reading, SelectionRow point)
+{
+    return {reading, nullptr, 1, {point}};
+}
 constexpr ReadingRow direct2(const char *reading, const char *other, SelectionRow point)
 {
     return {reading, other, 1, {point}};
 }
-constexpr ReadingRow pick(const char *reading, SelectionRow a, SelectionRow b) { return {reading, nullptr, 2, {a, b}}; }
+constexpr ReadingRow pick(const char *reading, SelectionRow a, SelectionRow b)
+{
+    return {reading, nullptr, 2, {a, b}};
+}
 constexpr ReadingRow pick(const char *reading, SelectionRow a, SelectionRow b, SelectionRow c)
 {
     return {reading, nullptr, 3, {a, b, c}};

@@ -3,6 +3,9 @@
 // seach5: the readings of the governor and conception vessels.
 namespace search {
 
-std::span<const ReadingRow> seach5() { return {}; }
+std::span<const ReadingRow> seach5()
+{
+    return {};
+}
 
 } // namespace search

@@ -91,6 +91,9 @@ static_assert(std::size(kRows) == 77);
 
 } // namespace
 
-std::span<const ReadingRow> seach1() { return kRows; }
+std::span<const ReadingRow> seach1()
+{
+    return kRows;
+}
 
 } // namespace search

@@ -57,6 +57,9 @@ static_assert(std::size(kRows) == 45);
 
 } // namespace
 
-std::span<const ReadingRow> seach2() { return kRows; }
+std::span<const ReadingRow> seach2()
+{
+    return kRows;
+}
 
 } // namespace search

@@ -14,6 +14,9 @@ constexpr ReadingRow kRows[] = {
 
 } // namespace
 
-std::span<const ReadingRow> seach3() { return kRows; }
+std::span<const ReadingRow> seach3()
+{
+    return kRows;
+}
 
 } // namespace search

@@ -16,6 +16,9 @@ constexpr ReadingRow kRows[] = {
 
 } // namespace
 
-std::span<const ReadingRow> seach4() { return kRows; }
+std::span<const ReadingRow> seach4()
+{
+    return kRows;
+}
 
 } // namespace search

@@ -26,7 +26,10 @@ struct Recorder : SearchSteps {
         steps << QStringLiteral("offer %1").arg(row.count);
         offered.push_back(&row);
     }
-    void pickerStep(bool withPage) override { steps << (withPage ? QStringLiteral("tail page") : QStringLiteral("tail")); }
+    void pickerStep(bool withPage) override
+    {
+        steps << (withPage ? QStringLiteral("tail page") : QStringLiteral("tail"));
+    }
 };
 
 Recorder searchFor(const QString &text)
@@ -36,7 +39,10 @@ Recorder searchFor(const QString &text)
     return r;
 }
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 // The steps of a search whose text matches nothing.
 const QStringList kNoMatch = {u("hide"), u("tail page"), u("tail page"), u("tail page"), u("tail page"), u("tail")};
@@ -119,9 +125,10 @@ TEST_P(EveryBlock, ItsReadingsRunItInItsProcedure)
             continue;
         const Recorder r = searchFor(u(reading));
         QStringList expected = kNoMatch;
-        const QString step = b.row->isDirect()
-                                 ? QStringLiteral("select %1 %2").arg(b.row->points[0].meridian).arg(b.row->points[0].point)
-                                 : QStringLiteral("offer %1").arg(b.row->count);
+        const QString step =
+            b.row->isDirect()
+                ? QStringLiteral("select %1 %2").arg(b.row->points[0].meridian).arg(b.row->points[0].point)
+                : QStringLiteral("offer %1").arg(b.row->count);
         expected.insert(b.procedure, step); // after the hide and the tails of the procedures before
         EXPECT_EQ(r.steps, expected) << reading;
         if (b.row->isDirect()) {
@@ -136,8 +143,8 @@ TEST_P(EveryBlock, ItsReadingsRunItInItsProcedure)
 
 INSTANTIATE_TEST_SUITE_P(Readings, EveryBlock, ::testing::ValuesIn(allBlocks()),
                          [](const ::testing::TestParamInfo<Block> &info) {
-                             return "seach" + std::to_string(info.param.procedure) + "_block"
-                                    + std::to_string(info.param.number);
+                             return "seach" + std::to_string(info.param.procedure) + "_block" +
+                                    std::to_string(info.param.number);
                          });
 
 TEST(KanaSearch, EitherReadingOfATwoReadingBlockGivesTheSameSelection)
@@ -186,11 +193,11 @@ TEST(KanaSearch, DirectRowsCarryTheirPointAndPlace)
         double scrollTop, left, top;
     };
     const Case cases[] = {
-        {"ちゅうふ", 1, 1, 0, 369, 320},         {"しゃくたく", 1, 5, -2220, 231, 546},
-        {"げいこう", 2, 20, 0, 510, 155},         {"てさんり", 2, 10, -4440, 193, 565},
-        {"しはく", 3, 2, 0, 465, 141},            {"れいだ", 3, 45, -14740, 372, 1576},
-        {"いんぱく", 4, 1, -14740, 288, 1574},    {"だいほう", 4, 21, -2220, 366, 475},
-        {"しんもん", 5, 7, -4440, 496, 757},      {"ちょうきゅう", 6, 19, 0, 514, 142},
+        {"ちゅうふ", 1, 1, 0, 369, 320},       {"しゃくたく", 1, 5, -2220, 231, 546},
+        {"げいこう", 2, 20, 0, 510, 155},      {"てさんり", 2, 10, -4440, 193, 565},
+        {"しはく", 3, 2, 0, 465, 141},         {"れいだ", 3, 45, -14740, 372, 1576},
+        {"いんぱく", 4, 1, -14740, 288, 1574}, {"だいほう", 4, 21, -2220, 366, 475},
+        {"しんもん", 5, 7, -4440, 496, 757},   {"ちょうきゅう", 6, 19, 0, 514, 142},
     };
     for (const Case &c : cases) {
         const Recorder r = searchFor(u(c.reading));

@@ -37,10 +37,7 @@ protected:
     }
     QString candidate(int k) { return kana().picture(QStringLiteral("Picture%1").arg(k))->pictureSource(); }
     plat::Shape *marker(const char *name) { return f().shape(QString::fromUtf8(name)); }
-    QString record(int meridian, int point)
-    {
-        return data::readPoint(meridian, point)[data::Field::Number].trimmed();
-    }
+    QString record(int meridian, int point) { return data::readPoint(meridian, point)[data::Field::Number].trimmed(); }
     void showAllMarkers()
     {
         for (const char *name : {"Shape1", "Shape3", "Shape4"})
@@ -111,8 +108,8 @@ TEST_P(EveryDirectRow, SelectsItsPointOnTheMainWindow)
 
 INSTANTIATE_TEST_SUITE_P(Meridians1to6, EveryDirectRow, ::testing::ValuesIn(directRows()),
                          [](const ::testing::TestParamInfo<Direct> &info) {
-                             return "seach" + std::to_string(info.param.procedure) + "_block"
-                                    + std::to_string(info.param.block);
+                             return "seach" + std::to_string(info.param.procedure) + "_block" +
+                                    std::to_string(info.param.block);
                          });
 
 TEST_F(KanaSearchTest, TwoReadingRowsSelectTheirPointByEitherReading)
@@ -121,7 +118,8 @@ TEST_F(KanaSearchTest, TwoReadingRowsSelectTheirPointByEitherReading)
         const char *reading;
         int meridian, point;
     };
-    for (const Case c : {Case{"だいえん", 1, 9}, Case{"たいえん", 1, 9}, Case{"ごけい", 6, 3}, Case{"こうけい", 6, 3}}) {
+    for (const Case c :
+         {Case{"だいえん", 1, 9}, Case{"たいえん", 1, 9}, Case{"ごけい", 6, 3}, Case{"こうけい", 6, 3}}) {
         program().meridian_no = 0;
         program().point_no = 0;
         search(c.reading);

@@ -1,8 +1,8 @@
+#include "TestSupport.h"
 #include "platform/FormRegistry.h"
 #include "search/Form3.h"
 #include "search/Form7.h"
 #include "search/Registration.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
