@@ -35,7 +35,11 @@ constexpr FaceRow kTextFaces[] = {
 
 } // namespace
 
-Form1::Form1() : plat::Form(QString::fromUtf8(kName)) { setFormSize(15240, 11115); }
+Form1::Form1() : plat::Form(QString::fromUtf8(kName))
+{
+    setFormSize(15240, 11115);
+    setFont(plat::designFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)); // controls without a font of their own
+}
 
 void Form1::initialize()
 {
@@ -68,8 +72,13 @@ void Form1::onLoad()
     setCaption(QString::fromUtf8(kCaption));
     applyTextFont();
     textBox(QStringLiteral("Text7"))->hide();
-    for (int n = 1; n <= 8; ++n)
-        line(QStringLiteral("Line%1").arg(n))->setBorderWidth(2);
+    for (const plat::Design &row : design()) {
+        if (row.kind != plat::Kind::Line)
+            continue;
+        plat::Line *rule = line(QString::fromUtf8(row.name));
+        rule->setBorderWidth(2);
+        rule->setPoints(row.left, row.top, row.width, row.height); // room for the wider pen
+    }
     for (int m = 1; m <= 14; ++m)
         combo(QStringLiteral("Combo%1").arg(m + 1))->addItems(pointListItems(m));
 }

@@ -48,7 +48,12 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent), Placed(this
 void CommandButton::setBackColor(long value)
 {
     backColor_ = value;
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(bgr(value).name()));
+    // &H80000000& and up name a system colour (&H8000000F& the button face):
+    // the button's own look.
+    if (value & 0x80000000L)
+        setStyleSheet(QString());
+    else
+        setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(bgr(value).name()));
 }
 
 void CommandButton::setPicture(const QImage &image)
