@@ -170,4 +170,10 @@ TEST_F(ProgramStart, MissingProgramIsReported)
     EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("fennick.exe")));
 }
 
+TEST_F(ProgramStart, MissingFolderIsReported)
+{
+    EXPECT_FALSE(plat::openFolder(folder_.filePath(QStringLiteral("pic_hozon"))));
+    EXPECT_EQ(testsupport::errors().size(), 1);
+}
+
 } // namespace

@@ -52,8 +52,8 @@ protected:
     {
         if (!browser_) {
             browser_ = std::make_unique<plat::WebBrowser>();
+            // Never shown: windows prepare their views while still hidden.
             browser_->resize(400, 300);
-            browser_->show();
         }
         return *browser_;
     }
