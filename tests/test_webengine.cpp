@@ -104,6 +104,21 @@ TEST_F(WebEngine, PreparationLeavesABorderlessBody)
     EXPECT_EQ(lastSteps, 1);
 }
 
+// The point-page window's last step: a text area filling the blank page.
+TEST_F(WebEngine, ElementAppendedToTheBody)
+{
+    bool done = false;
+    data::PrepareWebView(browser().view(), true, [&] {
+        browser().view().appendElement(QStringLiteral("TEXTAREA"), {{QStringLiteral("width"), QStringLiteral("100%")},
+                                                                    {QStringLiteral("height"), QStringLiteral("100%")}});
+        done = true;
+    });
+    ASSERT_TRUE(testsupport::waitFor([&] { return done; }, 15000));
+    EXPECT_EQ(evaluate(QStringLiteral("document.body.lastElementChild.tagName")).toString(), QStringLiteral("TEXTAREA"));
+    EXPECT_EQ(evaluate(QStringLiteral("document.body.lastElementChild.style.width")).toString(), QStringLiteral("100%"));
+    EXPECT_EQ(evaluate(QStringLiteral("document.body.lastElementChild.style.height")).toString(), QStringLiteral("100%"));
+}
+
 TEST_F(WebEngine, ZoomOutlastsTheNextPageLoad)
 {
     ASSERT_TRUE(loadAndWait(QUrl(QStringLiteral("about:blank"))));
