@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QCoreApplication>
@@ -75,6 +77,49 @@ void Label::setForeColor(long value)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, bgr(value));
     setPalette(p);
+}
+
+QFont fittedFont(const QFont &font, const QString &text, const QRect &box, int flags)
+{
+    QFont f = font;
+    const qreal base = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    for (qreal scale = 1.0; scale > 0.55; scale -= 0.05) {
+        f.setPointSizeF(base * scale);
+        const QRect need = QFontMetrics(f).boundingRect(box, flags, text);
+        if (need.width() <= box.width() && need.height() <= box.height())
+            break;
+    }
+    return f;
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!autoFillBackground() && !testAttribute(Qt::WA_TranslucentBackground))
+        painter.fillRect(rect(), palette().window());
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect box = contentsRect();
+    painter.setFont(fittedFont(font(), text(), box, flags));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(box, flags, text());
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    if (!icon().isNull() || text().isEmpty()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    QPainter painter(this);
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    const QRect box = rect().adjusted(3, 2, -3, -2);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    painter.setFont(fittedFont(font(), text(), box, flags));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(box, flags, text());
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -49,6 +49,12 @@ public:
     long backColor() const { return backColor_; }
     void setPicture(const QImage &image);
     void click() { emit clicked(); } // runs the Click handler as code does
+
+protected:
+    // The caption wraps and shrinks to fit, as the substituted fonts run
+    // wider than the ones the design was drawn with.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     long backColor_ = -1;
 };
@@ -67,10 +73,14 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override; // shrinks the text to fit
 
 private:
     long foreColor_ = 0;
 };
+
+// The largest font, down to a limit, at which `text` wrapped into `box` fits.
+QFont fittedFont(const QFont &font, const QString &text, const QRect &box, int flags);
 
 // A picture box, or an image control when `transparent` is set (a click
 // area with no background). The picture is drawn at the top-left corner.

@@ -16,6 +16,8 @@ namespace plat {
 Form::Form(const QString &formName, QWidget *parent) : QWidget(parent)
 {
     setObjectName(formName);
+    // The window kit's default face for Japanese windows.
+    setFont(designFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
