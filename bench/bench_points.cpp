@@ -37,9 +37,15 @@ void stepFrom(benchmark::State &state, const char *meridianName, int point)
     }
 }
 
-void BM_NextPointWithinStomach(benchmark::State &state) { stepFrom(state, "足陽明胃経", 34); }
+void BM_NextPointWithinStomach(benchmark::State &state)
+{
+    stepFrom(state, "足陽明胃経", 34);
+}
 // Across a meridian's end the step runs the whole meridian switch.
-void BM_NextPointIntoLargeIntestine(benchmark::State &state) { stepFrom(state, "手太陰肺経", 11); }
+void BM_NextPointIntoLargeIntestine(benchmark::State &state)
+{
+    stepFrom(state, "手太陰肺経", 11);
+}
 
 BENCHMARK(BM_NextPointWithinStomach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextPointIntoLargeIntestine)->Unit(benchmark::kMillisecond);

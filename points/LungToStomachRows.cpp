@@ -6,7 +6,10 @@ namespace {
 
 constexpr MarkerCell _ = MarkerCell::leave();
 constexpr MarkerCell H = MarkerCell::hide();
-constexpr MarkerCell P(double left, double top) { return MarkerCell::at(left, top); }
+constexpr MarkerCell P(double left, double top)
+{
+    return MarkerCell::at(left, top);
+}
 
 // clang-format off
 // Lung, point list Combo2.
@@ -438,9 +441,12 @@ const MarkerRow kStomachPreviousMarkers[] = {
 const PointTable kLungList{1, kLungItems, kLungListLabels, kLungListBands, kLungListMarkers};
 const PointTable kLungNext{1, {}, kLungNextLabels, kLungNextBands, kLungNextMarkers};
 const PointTable kLungPrevious{1, {}, kLungPreviousLabels, kLungPreviousBands, kLungPreviousMarkers};
-const PointTable kLargeIntestineList{2, kLargeIntestineItems, kLargeIntestineListLabels, kLargeIntestineListBands, kLargeIntestineListMarkers};
-const PointTable kLargeIntestineNext{2, {}, kLargeIntestineNextLabels, kLargeIntestineNextBands, kLargeIntestineNextMarkers};
-const PointTable kLargeIntestinePrevious{2, {}, kLargeIntestinePreviousLabels, kLargeIntestinePreviousBands, kLargeIntestinePreviousMarkers};
+const PointTable kLargeIntestineList{2, kLargeIntestineItems, kLargeIntestineListLabels, kLargeIntestineListBands,
+                                     kLargeIntestineListMarkers};
+const PointTable kLargeIntestineNext{
+    2, {}, kLargeIntestineNextLabels, kLargeIntestineNextBands, kLargeIntestineNextMarkers};
+const PointTable kLargeIntestinePrevious{
+    2, {}, kLargeIntestinePreviousLabels, kLargeIntestinePreviousBands, kLargeIntestinePreviousMarkers};
 const PointTable kStomachList{3, kStomachItems, kStomachListLabels, kStomachListBands, kStomachListMarkers};
 const PointTable kStomachNext{3, {}, kStomachNextLabels, kStomachNextBands, kStomachNextMarkers};
 const PointTable kStomachPrevious{3, {}, kStomachPreviousLabels, kStomachPreviousBands, kStomachPreviousMarkers};

@@ -12,9 +12,15 @@ namespace {
 
 constexpr const char *kMarkerShapes[3] = {"Shape1", "Shape3", "Shape4"};
 
-Form1 &mainWindow() { return plat::forms<Form1>(); }
+Form1 &mainWindow()
+{
+    return plat::forms<Form1>();
+}
 
-int lastPoint(int meridian) { return data::meridian(meridian)->lastPoint; }
+int lastPoint(int meridian)
+{
+    return data::meridian(meridian)->lastPoint;
+}
 
 void setVisible(const char *control, bool visible)
 {
@@ -92,12 +98,18 @@ void previousBlock(int meridian)
     renderStep(TableUse::Previous, meridian);
 }
 
-void closePointWindows()
+// What both step buttons do first: close the point windows and hide the
+// marker. False while no meridian is chosen: then a step does nothing.
+bool beginStep()
 {
+    if (!data::meridian(program().meridian_no))
+        return false;
     for (const char *name : {"Form10000", "Form12", "Form18"}) {
         if (plat::Form *form = plat::FormRegistry::instance().byName(QString::fromUtf8(name)))
             form->closeForm();
     }
+    setVisible("Shape1", false);
+    return true;
 }
 
 // ▲ from a meridian's first point: the previous meridian's last point, its
@@ -149,11 +161,9 @@ void C22_SARCE(int group)
 
 void nextPoint()
 {
+    if (!beginStep())
+        return;
     ProgramState &state = program();
-    if (!data::meridian(state.meridian_no))
-        return; // nothing chosen yet: nothing to step
-    closePointWindows();
-    setVisible("Shape1", false);
     state.point_no += 1;
     for (int group = 1; group <= kGroupCount; ++group)
         C23_SARCE(group);
@@ -163,11 +173,9 @@ void nextPoint()
 
 void previousPoint()
 {
-    ProgramState &state = program();
-    if (!data::meridian(state.meridian_no))
+    if (!beginStep())
         return;
-    closePointWindows();
-    setVisible("Shape1", false);
+    ProgramState &state = program();
     state.point_no -= 1;
     // Below 1 counts as the step back from point 1, also when point_no was
     // never set for this meridian.

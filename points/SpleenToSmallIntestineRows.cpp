@@ -8,7 +8,10 @@ namespace points::rows {
 namespace {
 
 constexpr MarkerCell H = MarkerCell::hide();
-constexpr MarkerCell P(double left, double top) { return MarkerCell::at(left, top); }
+constexpr MarkerCell P(double left, double top)
+{
+    return MarkerCell::at(left, top);
+}
 
 // clang-format off
 const LabelRule kSpleenLabels[] = {{1, 21, nullptr}};

@@ -5,7 +5,10 @@
 // The point lists and the ▲/▼ steps on the main window.
 namespace {
 
-constexpr MarkerCell P(double l, double t) { return MarkerCell::at(l, t); }
+constexpr MarkerCell P(double l, double t)
+{
+    return MarkerCell::at(l, t);
+}
 constexpr MarkerCell H = MarkerCell::hide();
 constexpr MarkerCell L = MarkerCell::leave(); // not looked at
 
@@ -85,15 +88,23 @@ TEST_F(PointSteps, ListPickShowsThePointAndLeavesTheRest)
         Screen screen;
     };
     const Row rows[] = {
-        {"lung 尺沢", "手太陰肺経", 1, 4,
-         {1, 5, "1-5", "\\K\\肺5.bmp", "\\Y\\肺経5.bmp", -2220, {P(231, 546), H, H}}},
-        {"stomach 厲兌", "足陽明胃経", 3, 44,
+        {"lung 尺沢", "手太陰肺経", 1, 4, {1, 5, "1-5", "\\K\\肺5.bmp", "\\Y\\肺経5.bmp", -2220, {P(231, 546), H, H}}},
+        {"stomach 厲兌",
+         "足陽明胃経",
+         3,
+         44,
          {3, 45, "3-45", "\\K\\胃45.bmp", "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), H}}},
         // A list left open while another meridian is current: lung points 1-4
         // scroll only while the lung is current.
-        {"lung 中府 on the liver", "足厥陰肝経", 1, 0,
+        {"lung 中府 on the liver",
+         "足厥陰肝経",
+         1,
+         0,
          {12, 1, "1-1", "\\K\\肺1.bmp", "\\Y\\肺経1.bmp", -14740, {P(369, 320), H, H}}},
-        {"stomach 伏兎 on the large intestine", "手陽明大腸経", 3, 31,
+        {"stomach 伏兎 on the large intestine",
+         "手陽明大腸経",
+         3,
+         31,
          {2, 32, "3-32", "\\K\\胃32.bmp", "\\Y\\胃経32.bmp", -8880, {P(373, 1003), P(178, 1003), H}}},
     };
     for (const Row &row : rows) {
@@ -137,22 +148,43 @@ TEST_F(PointSteps, NextPoint)
         const char *page;
     };
     const Row rows[] = {
-        {"within the lung", "手太陰肺経", 4,
-         {1, 5, "1-5", "\\K\\肺5.bmp", "\\Y\\肺経5.bmp", -2220, {P(231, 546), L, L}}, "手太陰肺経", "01_05.html"},
-        {"lung into large intestine", "手太陰肺経", 11,
-         {2, 1, "2-1", "\\K\\大腸1.bmp", "\\Y\\大腸経1.bmp", -4440, {P(79, 862), P(257, 923), H}}, "手陽明大腸経",
+        {"within the lung",
+         "手太陰肺経",
+         4,
+         {1, 5, "1-5", "\\K\\肺5.bmp", "\\Y\\肺経5.bmp", -2220, {P(231, 546), L, L}},
+         "手太陰肺経",
+         "01_05.html"},
+        {"lung into large intestine",
+         "手太陰肺経",
+         11,
+         {2, 1, "2-1", "\\K\\大腸1.bmp", "\\Y\\大腸経1.bmp", -4440, {P(79, 862), P(257, 923), H}},
+         "手陽明大腸経",
          "02_01.html"},
-        {"large intestine into stomach", "手陽明大腸経", 20,
-         {3, 1, "3-1", "\\K\\胃1.bmp", "\\Y\\胃経1.bmp", 0, {P(465, 131), P(323, 132), H}}, "足陽明胃経",
+        {"large intestine into stomach",
+         "手陽明大腸経",
+         20,
+         {3, 1, "3-1", "\\K\\胃1.bmp", "\\Y\\胃経1.bmp", 0, {P(465, 131), P(323, 132), H}},
+         "足陽明胃経",
          "00_demo.html"},
-        {"stomach shared strip", "足陽明胃経", 25,
-         {3, 26, "3-26", "\\K\\胃26.bmp", "\\Y\\胃経1.bmp", -2220, {P(449, 653), P(530, 653), L}}, "足陽明胃経",
+        {"stomach shared strip",
+         "足陽明胃経",
+         25,
+         {3, 26, "3-26", "\\K\\胃26.bmp", "\\Y\\胃経1.bmp", -2220, {P(449, 653), P(530, 653), L}},
+         "足陽明胃経",
          "00_demo.html"},
-        {"stomach into spleen", "足陽明胃経", 45,
-         {4, 1, "4-1", "\\K\\脾1.bmp", "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}}, "足太陰脾経", "04_01.html"},
+        {"stomach into spleen",
+         "足陽明胃経",
+         45,
+         {4, 1, "4-1", "\\K\\脾1.bmp", "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}},
+         "足太陰脾経",
+         "04_01.html"},
         // The liver has no rows yet; its end is data.
-        {"liver into lung", "足厥陰肝経", 14,
-         {1, 1, "1-1", "\\K\\肺1.bmp", "\\Y\\肺経1.bmp", 0, {P(368, 320), H, H}}, "手太陰肺経", "01_01.html"},
+        {"liver into lung",
+         "足厥陰肝経",
+         14,
+         {1, 1, "1-1", "\\K\\肺1.bmp", "\\Y\\肺経1.bmp", 0, {P(368, 320), H, H}},
+         "手太陰肺経",
+         "01_01.html"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -178,24 +210,54 @@ TEST_F(PointSteps, PreviousPoint)
         const char *page;
     };
     const Row rows[] = {
-        {"large intestine into lung", "手陽明大腸経", 1, 2,
+        {"large intestine into lung",
+         "手陽明大腸経",
+         1,
+         2,
          {1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
-         "手太陰肺経", "#103", "01_11.html"},
-        {"large intestine into lung, WHO map", "手陽明大腸経", 1, 1,
+         "手太陰肺経",
+         "#103",
+         "01_11.html"},
+        {"large intestine into lung, WHO map",
+         "手陽明大腸経",
+         1,
+         1,
          {1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
-         "手太陰肺経", "#104", "01_11.html"},
+         "手太陰肺経",
+         "#104",
+         "01_11.html"},
         // Shape4 was placed at (1, 1) before the step and stays.
-        {"stomach into large intestine", "足陽明胃経", 1, 2,
-         {2, 20, "2-20", "\\K\\大腸20.bmp", "\\Y\\大腸経12.bmp", 0, {P(510, 155), H, P(1, 1)}}, "手陽明大腸経",
-         "#999", "00_demo.html"},
-        {"spleen into stomach", "足太陰脾経", 1, 2,
+        {"stomach into large intestine",
+         "足陽明胃経",
+         1,
+         2,
+         {2, 20, "2-20", "\\K\\大腸20.bmp", "\\Y\\大腸経12.bmp", 0, {P(510, 155), H, P(1, 1)}},
+         "手陽明大腸経",
+         "#999",
+         "00_demo.html"},
+        {"spleen into stomach",
+         "足太陰脾経",
+         1,
+         2,
          {3, 45, "3-45", "\\K\\胃45.bmp", "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), P(1, 1)}},
-         "足陽明胃経", "#999", "00_demo.html"},
-        {"above the last point", "手太陰肺経", 30, 2,
+         "足陽明胃経",
+         "#999",
+         "00_demo.html"},
+        {"above the last point",
+         "手太陰肺経",
+         30,
+         2,
          {1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}},
-         "手太陰肺経", "#103", "01_11.html"},
-        {"within the stomach", "足陽明胃経", 30, 2,
-         {3, 29, "3-29", "\\K\\胃29.bmp", "\\Y\\胃経1.bmp", -2220, {P(463, 735), H, P(1, 1)}}, "足陽明胃経", "#999",
+         "手太陰肺経",
+         "#103",
+         "01_11.html"},
+        {"within the stomach",
+         "足陽明胃経",
+         30,
+         2,
+         {3, 29, "3-29", "\\K\\胃29.bmp", "\\Y\\胃経1.bmp", -2220, {P(463, 735), H, P(1, 1)}},
+         "足陽明胃経",
+         "#999",
          "00_demo.html"},
     };
     for (const Row &row : rows) {

@@ -13,9 +13,12 @@ namespace {
 const char *useName(TableUse use)
 {
     switch (use) {
-    case TableUse::List: return "list";
-    case TableUse::Next: return "next";
-    case TableUse::Previous: return "previous";
+    case TableUse::List:
+        return "list";
+    case TableUse::Next:
+        return "next";
+    case TableUse::Previous:
+        return "previous";
     }
     return "";
 }
@@ -86,8 +89,8 @@ struct LookupCase {
     int meridian;   // the table's meridian
     int meridianNo; // the program's meridian_no
     int point;
-    const char *label;          // nullptr: no strip loaded
-    std::optional<double> top;  // nullopt: map keeps its scroll
+    const char *label;                   // nullptr: no strip loaded
+    std::optional<double> top;           // nullopt: map keeps its scroll
     std::optional<MarkerCell> marker[3]; // nullopt: no marker row
 };
 
@@ -95,7 +98,10 @@ class PointLookup : public testing::TestWithParam<LookupCase>
 {
 };
 
-constexpr MarkerCell P(double l, double t) { return MarkerCell::at(l, t); }
+constexpr MarkerCell P(double l, double t)
+{
+    return MarkerCell::at(l, t);
+}
 constexpr MarkerCell H = MarkerCell::hide();
 constexpr MarkerCell L = MarkerCell::leave();
 
