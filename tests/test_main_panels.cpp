@@ -17,6 +17,7 @@ TEST_F(Panels, KindButtonsSwapFlowAndPathologyTexts)
     EXPECT_EQ(source("Picture5"), QStringLiteral("\\koten\\肺経筋病.bmp"));
     EXPECT_EQ(f().button(QStringLiteral("Command16"))->backColor(), 0x00C0FFFF);
     EXPECT_EQ(f().button(QStringLiteral("Command15"))->backColor(), 0x8000000F);
+    EXPECT_TRUE(f().button(QStringLiteral("Command15"))->styleSheet().isEmpty()); // the system's button face
     f().Command15_Click();
     EXPECT_EQ(f().text_kind, 1);
     EXPECT_EQ(source("Picture3"), QStringLiteral("\\koten\\肺経別.bmp"));
