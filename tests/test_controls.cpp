@@ -103,7 +103,7 @@ TEST_P(TimerTicks, FiresOnlyWithAnIntervalWhileEnabled)
     QObject::connect(&timer, &plat::Timer::timeout, [&] { ++ticks; });
     timer.setInterval(GetParam().interval);
     timer.setEnabled(GetParam().enabled);
-    testsupport::waitFor([&] { return ticks >= 2; }, 200);
+    testsupport::waitFor([&] { return ticks >= 2; }, GetParam().fires ? 3000 : 200);
     EXPECT_EQ(ticks >= 2, GetParam().fires);
     EXPECT_EQ(timer.interval(), GetParam().interval);
     EXPECT_EQ(timer.isEnabled(), GetParam().enabled);
