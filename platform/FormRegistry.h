@@ -25,6 +25,11 @@ public:
     // A window by name: an existing one, or one made by its registered factory.
     Form *byName(const QString &name);
     void registerFactory(const QString &name, std::function<Form *()> factory);
+    // Makes the window type T known by its name (T::kName).
+    template <class T> void registerType()
+    {
+        registerFactory(QString::fromUtf8(T::kName), [] { return new T(); });
+    }
 
     bool exists(const QString &name) const { return forms_.contains(name); }
     Form *find(const QString &name) const { return forms_.value(name); }

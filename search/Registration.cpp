@@ -6,19 +6,11 @@
 #include "search/Form3.h"
 #include "search/Form7.h"
 
-namespace {
-
-template <class T> void registerForm()
-{
-    plat::FormRegistry::instance().registerFactory(QString::fromUtf8(T::kName), [] { return new T(); });
-}
-
-} // namespace
-
 void registerSearchForms()
 {
-    registerForm<Form3>();
-    registerForm<Form7>();
-    registerForm<Form1000>();
-    registerForm<Form19>();
+    plat::FormRegistry &registry = plat::FormRegistry::instance();
+    registry.registerType<Form3>();
+    registry.registerType<Form7>();
+    registry.registerType<Form1000>();
+    registry.registerType<Form19>();
 }

@@ -6,19 +6,11 @@
 #include "windows/Form11.h"
 #include "windows/Form303.h"
 
-namespace {
-
-template <class T> void registerForm()
-{
-    plat::FormRegistry::instance().registerFactory(QString::fromUtf8(T::kName), [] { return new T(); });
-}
-
-} // namespace
-
 void registerWindowForms()
 {
-    registerForm<Form11>();
-    registerForm<Form301>();
-    registerForm<Form302>();
-    registerForm<Form303>();
+    plat::FormRegistry &registry = plat::FormRegistry::instance();
+    registry.registerType<Form11>();
+    registry.registerType<Form301>();
+    registry.registerType<Form302>();
+    registry.registerType<Form303>();
 }
