@@ -35,7 +35,7 @@ QList<MapPoint> mapPoints(int resource)
         for (int i = 0; row && i < 3; ++i) {
             const MarkerCell &cell = row->marker[i];
             if (cell.state == MarkerCell::Place)
-                points.append({cell.left + kMarkerRadius, cell.top + kMarkerRadius, QString::fromUtf8(item.name)});
+                points.append({cell.left + kMarkerRadius, cell.top + kMarkerRadius, QString::fromUtf8(item.name), i == 0});
         }
     }
     return points;

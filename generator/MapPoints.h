@@ -8,6 +8,7 @@ struct MapPoint {
     double x = 0;
     double y = 0;
     QString label;
+    bool onCourse = true; // the point's first place; second and third places are off the course line
 };
 
 // The points of body-map resource `resource` (101 … 1404). Filled from the

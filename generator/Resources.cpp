@@ -126,6 +126,32 @@ void footer(QPainter &p, const QRectF &band, const QString &text)
     paint::fitted(p, band, text, paint::gothic(int(band.height() * 0.5)));
 }
 
+// A point map drawn around its points: a limb along the course through the
+// points' first places, the course line, and each point as a labelled dot.
+void pointChart(QPainter &p, const QList<MapPoint> &points, const QColor &colour)
+{
+    QPolygonF course;
+    for (const MapPoint &point : points) {
+        if (point.onCourse)
+            course << QPointF(point.x, point.y);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 110, 80), 84, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(course);
+    p.setPen(QPen(QColor(250, 228, 206), 80, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(course);
+    p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(course);
+    p.setFont(paint::gothic(14));
+    for (const MapPoint &point : points) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(point.x, point.y), 5, 5);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(point.x + 9, point.y + 5), point.label);
+    }
+}
+
 QImage bodyMap(const Row &row)
 {
     const int meridian = row.number / 100;
@@ -139,20 +165,15 @@ QImage bodyMap(const Row &row)
             colour);
     const QRectF area(10, 100, row.width - 20, row.height - 150);
     const View v = mainView(meridian);
-    if (view == int(data::BodyMapView::WholeFlow))
+    const QList<MapPoint> points = mapPoints(row.number);
+    if (!points.isEmpty())
+        pointChart(p, points, colour); // the limb follows where the markers sit
+    else if (view == int(data::BodyMapView::WholeFlow))
         figure::draw(p, area, v, figure::kWhole, figure::Courses::All, meridian);
     else if (view == int(data::BodyMapView::Flow))
         figure::draw(p, area, v, figure::kWhole, figure::Courses::One, meridian);
     else
         figure::draw(p, area, v, coursePart(meridian, v, area.size()), figure::Courses::One, meridian);
-    for (const MapPoint &point : mapPoints(row.number)) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(QPointF(point.x, point.y), 5, 5);
-        p.setPen(Qt::black);
-        p.setFont(paint::gothic(14));
-        p.drawText(QPointF(point.x + 8, point.y + 5), point.label);
-    }
     footer(p, QRectF(0, row.height - 44, row.width, 36), QStringLiteral("デモ版の模式図です"));
     return image;
 }
