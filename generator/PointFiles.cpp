@@ -4,8 +4,19 @@
 #include "data/PointRecord.h"
 #include "generator/Output.h"
 #include "generator/PointText.h"
+#include "platform/Cp932.h"
 
 namespace {
+
+// A name character code page 932 lacks is written as the geta mark, as
+// Japanese type does for a missing glyph.
+QString storableName(const QString &name)
+{
+    QString out;
+    for (const QChar ch : name)
+        out += plat::cp932::canEncode(QString(ch)) ? QString(ch) : QStringLiteral("〓");
+    return out;
+}
 
 data::PointRecord demoRecord(int meridian, int point)
 {
@@ -16,7 +27,7 @@ data::PointRecord demoRecord(int meridian, int point)
     for (const data::FieldLayout &f : data::kFieldLayout)
         record[f.field] = demo;
     record[Field::Number] = QString::number(point);
-    record[Field::Name] = text.name;
+    record[Field::Name] = storableName(text.name);
     record[Field::Reading] = text.reading;
     record[Field::Source] = QStringLiteral("デモ版");
     return record;

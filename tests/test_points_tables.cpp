@@ -55,8 +55,8 @@ TEST(PointTables, RowsCoverTheirMeridians)
 
 TEST(PointTables, ListItemsAreThePointsInOrder)
 {
-    const int counts[] = {11, 20, 45};
-    for (int meridian = 1; meridian <= 3; ++meridian) {
+    const int counts[] = {11, 20, 45, 21, 9, 19};
+    for (int meridian = 1; meridian <= 6; ++meridian) {
         const QStringList items = pointListItems(meridian);
         ASSERT_EQ(items.size(), counts[meridian - 1]) << meridian;
         const PointTable &table = *pointTable(TableUse::List, meridian);
@@ -65,7 +65,7 @@ TEST(PointTables, ListItemsAreThePointsInOrder)
             EXPECT_EQ(itemPoint(table, items[n - 1]), n) << items[n - 1].toStdString();
         }
     }
-    EXPECT_TRUE(pointListItems(4).isEmpty());
+    EXPECT_TRUE(pointListItems(7).isEmpty());
     EXPECT_TRUE(pointListItems(0).isEmpty());
 }
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PointLookup, testing::Values(
     LookupCase{"PreviousStomach29", TableUse::Previous, 3, 3, 29, "\\Y\\胃経1.bmp", -2220, {P(463, 735), H, L}},
     LookupCase{"PreviousStomach45", TableUse::Previous, 3, 3, 45, "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), L}},
     LookupCase{"Spleen1", TableUse::Next, 4, 4, 1, "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}},
-    LookupCase{"Spleen5NotPlaced", TableUse::Next, 4, 4, 5, "\\Y\\脾経5.bmp", std::nullopt, {}},
+    LookupCase{"Spleen5FromCandidates", TableUse::Next, 4, 4, 5, "\\Y\\脾経5.bmp", -14740, {P(381, 1503), H, H}},
     LookupCase{"Heart7", TableUse::Previous, 5, 5, 7, "\\Y\\心経7.bmp", -4440, {P(496, 757), H, H}},
     LookupCase{"SmallIntestine19", TableUse::List, 6, 6, 19, "\\Y\\小腸経19.bmp", 0, {P(514, 142), H, H}}),
     [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
