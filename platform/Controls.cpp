@@ -193,6 +193,7 @@ void TextBox::setText(const QString &text)
 {
     if (!plain_) {
         line_->setText(text);
+        line_->setCursorPosition(0); // show the start, not the padding blanks
         return;
     }
     // Record fields carry thousands of padding blanks; laying them out is

@@ -201,3 +201,12 @@ TEST_F(ListBox, EnterAfterTypingAnItemIsNoClick)
 }
 
 } // namespace
+
+TEST(TextBox, PaddedFieldShowsItsStart)
+{
+    plat::TextBox box(false);
+    box.resize(40, 20);
+    box.setText(QStringLiteral("中府") + QString(16, QLatin1Char(' ')));
+    EXPECT_EQ(box.text(), QStringLiteral("中府") + QString(16, QLatin1Char(' ')));
+    EXPECT_EQ(box.findChild<QLineEdit *>()->cursorPosition(), 0);
+}
