@@ -97,7 +97,8 @@ void Form1::showPointOne(int meridian)
 void Form1::applyWholeFlowRow(int meridian)
 {
     const MeridianView *row = meridianView(meridian);
-    loadPicture(QStringLiteral("Picture6"), data::labelStrip(meridian, 1));
+    loadPicture(QStringLiteral("Picture6"),
+                row->flowStrip ? QString::fromUtf8(row->flowStrip) : data::labelStrip(meridian, 1));
     setMapTop(row->flowTop);
     setClickAreas(row->flowClickTop, row->flowClickTop + kClickAreaGap);
     loadPicture(QStringLiteral("Picture1"),
@@ -108,7 +109,7 @@ void Form1::applyWholeFlowRow(int meridian)
     showPointOne(meridian);
 }
 
-// The point map of a row scrolled to point 1; with `markers` its markers too.
+// The point map of a row scrolled to point 1; with `markers` its Shape1 too.
 void Form1::applyPointMapRow(int meridian, bool markers)
 {
     const MeridianView *row = meridianView(meridian);
@@ -118,8 +119,6 @@ void Form1::applyPointMapRow(int meridian, bool markers)
     setClickAreas(row->pointClickTop, row->pointClickTop + kClickAreaGap);
     if (markers)
         setMarker(QStringLiteral("Shape1"), row->marker1);
-    setMarker(QStringLiteral("Shape3"), row->marker2);
-    shape(QStringLiteral("Shape4"))->hide();
 }
 
 void Form1::Combo1_Click()
@@ -140,14 +139,23 @@ void Form1::Combo1_Click()
     }
     if (LARGE != 2)
         return;
+    // The switch's rows also set the second marker and hide the third; the
+    // point-information layout's rows leave both.
+    auto otherMarkers = [this](int row) {
+        setMarker(QStringLiteral("Shape3"), meridianView(row)->marker2);
+        shape(QStringLiteral("Shape4"))->hide();
+    };
     const bool vesselShown = shown(QStringLiteral("Combo16"));
     if (!vesselShown && m) {
         applyPointMapRow(*m, true);
+        otherMarkers(*m);
         combo(QStringLiteral("Combo1"))->setToolTip(QString::fromUtf8(data::meridian(*m)->englishName));
     }
     if (vesselShown) {
-        if (const auto v = data::vesselOfListText(combo(QStringLiteral("Combo16"))->text()))
+        if (const auto v = data::vesselOfListText(combo(QStringLiteral("Combo16"))->text())) {
             applyPointMapRow(*v, false);
+            otherMarkers(*v);
+        }
     }
     if (shown(QStringLiteral("Combo1")) && m) {
         showPointOne(*m);

@@ -19,7 +19,7 @@ constexpr MeridianView kRows[] = {
  {11,     0,   0, 1104, 1103,      0,   0, MarkerCell::at(465, 122),   MarkerCell::at(167, 123), "11_01.html",   false},
  {12, -6800, 450,  999,  999, -14740, 985, MarkerCell::at(361, 1586),  none,                     "00_demo.html", false},
  {13,     0,   0,  999,  999,  -4440, 300, MarkerCell::at(511.5, 811), none,                     "00_demo.html", false},
- {14,     0,   0, 1404, 1403,  -4440, 300, MarkerCell::at(344, 839),   none,                     "14_01.html",   false},
+ {14,     0,   0, 1404, 1403,  -4440, 300, MarkerCell::at(344, 839),   none,                     "14_01.html",   false, "\\Y\\任脈1.BMP"},
 };
 // clang-format on
 

@@ -21,6 +21,9 @@ struct MeridianView {
     const char *ownPage;
     // Whether the point-information layout's row sets point_no to 1.
     bool setsPointNo;
+    // Point 1's label strip on the flow loading where its name breaks the
+    // rule (the conception vessel's ends in ".BMP"); nullptr: the rule's name.
+    const char *flowStrip = nullptr;
 };
 
 // The row of meridian 1-14, or nullptr.

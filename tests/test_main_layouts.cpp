@@ -17,13 +17,21 @@ TEST_F(PointInformation, FromFlowLayoutPresentsPointOne)
         {"lung enlarged", "手太陰肺経", 2, "#103", 0, {369, 320}, "01_01.html"},
         {"lung WHO", "手太陰肺経", 1, "#104", 0, {369, 320}, "01_01.html"},
         {"small intestine", "手太陽小腸経", 2, "#999", -4440, {494, 838}, "06_01.html"},
+        {"stomach", "足陽明胃経", 2, "#999", 0, {465, 131}, "00_demo.html"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         testsupport::resetForms();
         choose(row.listText);
         program().pic_type = row.picType;
+        // The layout's rows place Shape1 only; the second and third markers stay.
+        f().setMarker(QStringLiteral("Shape3"), MarkerCell::at(1, 2));
+        f().setMarker(QStringLiteral("Shape4"), MarkerCell::at(3, 4));
         f().Command20_Click();
+        EXPECT_TRUE(shown("Shape3"));
+        EXPECT_EQ(f().shape(QStringLiteral("Shape3"))->pixelLeft(), 1);
+        EXPECT_TRUE(shown("Shape4"));
+        EXPECT_EQ(f().shape(QStringLiteral("Shape4"))->pixelTop(), 4);
         EXPECT_EQ(f().ps, 2);
         EXPECT_EQ(f().LARGE, 2);
         EXPECT_EQ(f().info_layout, 1);

@@ -154,7 +154,7 @@ TEST_F(VesselChoice, SwitchFromStartLoadsGovernorVesselForFlow)
 
     f().combo(QStringLiteral("Combo16"))->pickItem(1);
     EXPECT_EQ(source("Picture1"), QStringLiteral("#1401"));
-    EXPECT_EQ(source("Picture6"), QStringLiteral("\\Y\\任脈1.bmp"));
+    EXPECT_EQ(source("Picture6"), QStringLiteral("\\Y\\任脈1.BMP")); // its own upper-case extension
     EXPECT_EQ(source("Picture2"), QStringLiteral("\\koten\\任骨空.bmp"));
     EXPECT_EQ(source("Picture5"), QStringLiteral("\\koten\\00白.bmp"));
     EXPECT_EQ(program().meridian_no, 14);
