@@ -174,6 +174,7 @@ TextBox::TextBox(bool multiLine, QWidget *parent) : QWidget(parent), Placed(this
     if (multiLine) {
         plain_ = new QPlainTextEdit(this);
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain_->setTabChangesFocus(true); // Tab moves on, as in the window kit
         layout->addWidget(plain_);
         connect(plain_, &QPlainTextEdit::textChanged, this, [this] {
             if (!settingText_)

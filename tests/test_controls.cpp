@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -209,4 +210,21 @@ TEST(TextBox, PaddedFieldShowsItsStart)
     box.setText(QStringLiteral("中府") + QString(16, QLatin1Char(' ')));
     EXPECT_EQ(box.text(), QStringLiteral("中府") + QString(16, QLatin1Char(' ')));
     EXPECT_EQ(box.findChild<QLineEdit *>()->cursorPosition(), 0);
+}
+
+// Tab in a multi-line box moves on to the next control, as in the window
+// kit, so the keyboard reaches every box of a window in turn.
+TEST(TextBox, TabInAMultiLineBoxMovesToTheNextControl)
+{
+    QWidget window;
+    auto *box = new plat::TextBox(true, &window);
+    auto *next = new plat::TextBox(false, &window);
+    box->setText(QStringLiteral("部位"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget *editor = box->findChild<QPlainTextEdit *>();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), QStringLiteral("部位"));
+    EXPECT_TRUE(next->findChild<QLineEdit *>()->hasFocus());
 }
