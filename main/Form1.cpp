@@ -33,6 +33,12 @@ struct FaceRow {
 constexpr FaceRow kTextFaces[] = {
     {"", "ＭＳ ゴシック"}, {"1", "ＭＳ ゴシック"}, {"2", "ＭＳ 明朝"}, {"3", "游ゴシック"}, {"4", "游明朝"}};
 
+// The buttons drawn in the graphical style, the only ones that show a back
+// colour; on the others ("WHO", the paging buttons) a colour set stays unseen.
+const QStringList kGraphicalButtons = {"Command2",  "Command5",  "Command13", "Command15", "Command16", "Command19",
+                                       "Command28", "Command31", "Command36", "Command40", "Command41", "Command42",
+                                       "Command43", "Command44", "Command45", "Command47"};
+
 } // namespace
 
 Form1::Form1() : plat::Form(QString::fromUtf8(kName))
@@ -73,6 +79,8 @@ void Form1::onLoad()
     applyTextFont();
     textBox(QStringLiteral("Text7"))->hide();
     for (const plat::Design &row : design()) {
+        if (row.kind == plat::Kind::Button && !kGraphicalButtons.contains(QString::fromUtf8(row.name)))
+            button(QString::fromUtf8(row.name))->setGraphical(false);
         if (row.kind != plat::Kind::Line)
             continue;
         plat::Line *rule = line(QString::fromUtf8(row.name));

@@ -52,10 +52,16 @@ void CommandButton::setBackColor(long value)
     backColor_ = value;
     // &H80000000& and up name a system colour (&H8000000F& the button face):
     // the button's own look.
-    if (value & 0x80000000L)
+    if (!graphical_ || value < 0 || (value & 0x80000000L))
         setStyleSheet(QString());
     else
         setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(bgr(value).name()));
+}
+
+void CommandButton::setGraphical(bool on)
+{
+    graphical_ = on;
+    setBackColor(backColor_);
 }
 
 void CommandButton::setPicture(const QImage &image)

@@ -47,6 +47,8 @@ public:
     explicit CommandButton(QWidget *parent = nullptr);
     void setBackColor(long bgr); // graphical buttons show it
     long backColor() const { return backColor_; }
+    // A standard (not graphical) button keeps its own look whatever colour is set.
+    void setGraphical(bool on);
     void setPicture(const QImage &image);
     void click() { emit clicked(); } // runs the Click handler as code does
 
@@ -57,6 +59,7 @@ protected:
 
 private:
     long backColor_ = -1;
+    bool graphical_ = true;
 };
 
 class Label : public QLabel, public Placed

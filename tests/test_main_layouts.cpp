@@ -269,3 +269,22 @@ TEST_F(MapStyle, StartAndVesselCases)
     f().Command19_Click();
     EXPECT_EQ(source("Picture1"), QStringLiteral("#1403"));
 }
+
+TEST_F(MapStyle, OnlyTheGraphicalButtonShowsTheMark)
+{
+    // "WHO" is a standard button: the point-information layout colours it,
+    // but the colour never shows, so "経脈拡大" alone marks the style.
+    choose("手太陰肺経");
+    f().Command18_Click();
+    f().Command20_Click();
+    plat::CommandButton *who = f().button(QStringLiteral("Command18"));
+    plat::CommandButton *enlarged = f().button(QStringLiteral("Command19"));
+    EXPECT_EQ(who->backColor(), 0x00C0FFFF);
+    EXPECT_TRUE(who->styleSheet().isEmpty());
+    f().Command19_Click();
+    EXPECT_TRUE(who->styleSheet().isEmpty());
+    EXPECT_FALSE(enlarged->styleSheet().isEmpty());
+    // The design's coloured buttons keep their colour.
+    EXPECT_FALSE(f().button(QStringLiteral("Command13"))->styleSheet().isEmpty());
+    EXPECT_FALSE(f().button(QStringLiteral("Command40"))->styleSheet().isEmpty());
+}
