@@ -122,7 +122,7 @@ const plat::Design kDesign[] = {
  {K::Picture, "Picture6", 5835, 60, 3345, 405, "", false},
  {K::Combo, "Combo2", 6330, 1230, 1215, 345, "", false, "", kPGothic, 11.25},
  {K::Combo, "Combo3", 6330, 1703, 1215, 345, "", false, "", kPGothic, 11.25},
- {K::Combo, "Combo4", 6330, 2176, 1215, 345, "", false, "", kPGothic, 11.25},
+ {K::Combo, "Combo4", 6330, 2100, 1215, 345, "", false, "", kPGothic, 11.25},
  {K::Combo, "Combo5", 6330, 2649, 1215, 345, "", false, "", kPGothic, 11.25},
  {K::Combo, "Combo6", 6330, 3122, 1215, 345, "", false, "", kPGothic, 11.25},
  {K::Combo, "Combo7", 6330, 3595, 1215, 345, "", false, "", kPGothic, 11.25},
