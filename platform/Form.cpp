@@ -232,8 +232,15 @@ QObject *Form::makeControl(const Design &row, QWidget *parent)
         break;
     }
     }
-    if (row.font && *row.font)
+    if (row.font && *row.font) {
         widget->setFont(designFont(QString::fromUtf8(row.font), row.fontSize, row.bold, row.italic));
+    } else if (row.bold || row.italic) {
+        // The window's face, with the row's style.
+        QFont font = widget->font();
+        font.setBold(row.bold);
+        font.setItalic(row.italic);
+        widget->setFont(font);
+    }
     if (row.tooltip && *row.tooltip)
         widget->setToolTip(QString::fromUtf8(row.tooltip));
     if (row.picture && *row.picture) {

@@ -128,3 +128,12 @@ TEST_F(StartUp, CloseBoxEndsTheProgram)
     f().closeForm();
     EXPECT_TRUE(other.isVisible());
 }
+
+TEST_F(StartUp, PurchaseButtonIsBoldInTheWindowFace)
+{
+    // Its design names no font: bold on the window's own face.
+    const QFont font = f().button(QStringLiteral("Command13"))->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.family(), f().font().family());
+    EXPECT_FALSE(f().button(QStringLiteral("Command35"))->font().bold());
+}
