@@ -50,11 +50,13 @@ Form1::Form1() : plat::Form(QString::fromUtf8(kName))
 void Form1::initialize()
 {
     // The first use of the web view loads the window; the page comes after
-    // the view is ready.
+    // the view is ready. The window is usable meanwhile: a page that a
+    // selection opened in that time stays.
     plat::WebView &view = web(QStringLiteral("WebBrowser1"))->view();
     data::PrepareWebView(view, true, [&view] {
         view.setZoomPercent(data::kStartZoomPercent);
-        view.navigate(data::pageUrl(QStringLiteral("01_0.html")));
+        if (view.requestedUrl() == QUrl(QStringLiteral("about:blank")))
+            view.navigate(data::pageUrl(QStringLiteral("01_0.html")));
     });
 }
 

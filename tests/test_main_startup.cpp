@@ -137,3 +137,15 @@ TEST_F(StartUp, PurchaseButtonIsBoldInTheWindowFace)
     EXPECT_EQ(font.family(), f().font().family());
     EXPECT_FALSE(f().button(QStringLiteral("Command35"))->font().bold());
 }
+
+TEST_F(StartUp, SelectionDuringThePreparationKeepsItsPage)
+{
+    // The view is still being prepared when the user selects: the point's
+    // page stays, the start page is not put over it.
+    choose("手太陰肺経");
+    f().Command20_Click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !page().bodyStyles.isEmpty(); }));
+    testsupport::waitFor([] { return false; }, 100);
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/01_01.html"))) << lastPage().toStdString();
+    EXPECT_EQ(page().zoomPercent(), 80);
+}
