@@ -33,6 +33,17 @@ struct FaceRow {
 constexpr FaceRow kTextFaces[] = {
     {"", "ＭＳ ゴシック"}, {"1", "ＭＳ ゴシック"}, {"2", "ＭＳ 明朝"}, {"3", "游ゴシック"}, {"4", "游明朝"}};
 
+// A stored setting against a table value: empty matches empty, otherwise
+// the two are compared as numbers ("03" is 3).
+bool settingIs(const QString &stored, const char *value)
+{
+    if (!*value)
+        return stored.isEmpty();
+    bool ok = false;
+    const double number = stored.trimmed().toDouble(&ok);
+    return ok && number == QByteArray(value).toDouble();
+}
+
 // The buttons drawn in the graphical style, the only ones that show a back
 // colour; on the others ("WHO", the paging buttons) a colour set stays unseen.
 const QStringList kGraphicalButtons = {"Command2",  "Command5",  "Command13", "Command15", "Command16", "Command19",
@@ -99,12 +110,12 @@ void Form1::applyTextFont()
     QFont font = box->font();
     const QString size = plat::settings::get(QStringLiteral("font_size7"));
     for (const SizeRow &row : kTextSizes) {
-        if (size == QLatin1String(row.value))
+        if (settingIs(size, row.value))
             font.setPointSizeF(row.points);
     }
     const QString face = plat::settings::get(QStringLiteral("font_type7"));
     for (const FaceRow &row : kTextFaces) {
-        if (face == QLatin1String(row.value))
+        if (settingIs(face, row.value))
             font.setFamily(plat::substituteFontFamily(QString::fromUtf8(row.face)));
     }
     box->setFont(font);

@@ -102,7 +102,8 @@ TEST_F(StartUp, IndicationsFontFollowsSettings)
         const char *size;
         double points;
     };
-    const Row rows[] = {{"absent", "", 14}, {"0", "0", 12}, {"3", "3", 18}, {"4", "4", 22}, {"unexpected", "9", 12}};
+    const Row rows[] = {{"absent", "", 14}, {"0", "0", 12}, {"3", "3", 18}, {"4", "4", 22}, {"leading zero", "03", 18},
+                       {"unexpected", "9", 12}, {"not a number", "abc", 12}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         plat::settings::set(QStringLiteral("font_size7"), QString::fromUtf8(row.size));
