@@ -28,17 +28,17 @@ QImage loadResourceImage(int number)
     return image;
 }
 
-QImage loadDesignPicture(const QString &spec)
+QImage loadDesignPicture(const QString &source)
 {
-    if (spec.startsWith(QLatin1Char('#')))
-        return loadResourceImage(spec.mid(1).toInt());
-    if (spec.startsWith(QStringLiteral(":/"))) {
-        QImage image(spec);
+    if (source.startsWith(QLatin1Char('#')))
+        return loadResourceImage(source.mid(1).toInt());
+    if (source.startsWith(QStringLiteral(":/"))) {
+        QImage image(source);
         if (image.isNull())
-            reportError(QStringLiteral("画像が見つかりません: %1").arg(spec));
+            reportError(QStringLiteral("画像が見つかりません: %1").arg(source));
         return image;
     }
-    return loadPictureFile(spec);
+    return loadPictureFile(source);
 }
 
 } // namespace plat

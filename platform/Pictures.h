@@ -20,6 +20,6 @@ QImage loadResourceImage(int number);
 
 // A design picture: "#n" for resource n, ":/design/..." for a picture
 // stored with a window, otherwise a file name.
-QImage loadDesignPicture(const QString &spec);
+QImage loadDesignPicture(const QString &source);
 
 } // namespace plat
