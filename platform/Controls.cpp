@@ -257,6 +257,14 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
     return QComboBox::eventFilter(watched, event);
 }
 
+// Leaving the field (another control's focus, a window closing) picks no
+// item either, even when the text names one.
+void ComboBox::focusOutEvent(QFocusEvent *event)
+{
+    const QScopedValueRollback<bool> typing(enterTyped_, true);
+    QComboBox::focusOutEvent(event);
+}
+
 void ComboBox::setText(const QString &text)
 {
     quiet_ = true;

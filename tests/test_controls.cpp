@@ -203,6 +203,34 @@ TEST_F(ListBox, EnterAfterTypingAnItemIsNoClick)
 
 } // namespace
 
+// Leaving the box (another control takes the focus, or its window closes)
+// after typing an item's name is no Click either: a closing window would
+// otherwise run its list handler.
+TEST(ListBoxFocus, LeavingAfterTypingAnItemIsNoClick)
+{
+    QWidget window;
+    auto *combo = new plat::ComboBox(&window);
+    auto *other = new plat::TextBox(false, &window);
+    other->move(0, 40);
+    combo->addItems({QStringLiteral("手太陰肺経"), QStringLiteral("Lung Meridian"), QStringLiteral("Gall Bladder")});
+    combo->setCurrentIndex(-1);
+    int clicks = 0;
+    QObject::connect(combo, &plat::ComboBox::clicked, [&] { ++clicks; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->lineEdit()->setFocus();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Lung Meridian"));
+    other->findChild<QLineEdit *>()->setFocus();
+    EXPECT_EQ(clicks, 0);
+    combo->lineEdit()->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Gall Bladder"));
+    window.hide();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(combo->text(), QStringLiteral("Gall Bladder"));
+}
+
 TEST(TextBox, PaddedFieldShowsItsStart)
 {
     plat::TextBox box(false);
