@@ -18,6 +18,8 @@ Form::Form(const QString &formName, QWidget *parent) : QWidget(parent)
     setObjectName(formName);
     // The window kit's default face for Japanese windows.
     setFont(designFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    // A window whose design gives no size must not grow to its control surface.
+    resize(640, 480);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
