@@ -18,7 +18,7 @@ struct ReadingRow {
     int count;                // 1 direct, 2 or 3 candidates
     SelectionRow points[3];
 
-    bool isDirect() const { return count == 1; }
+    constexpr bool isDirect() const { return count == 1; }
     // Exact compare with UTF-8 text: no trimming, no folding, no prefix.
     bool matches(const char *utf8Text) const;
 };
@@ -47,6 +47,22 @@ constexpr SelectionRow at(int meridian, int point, double scrollTop, double left
     row.location.marker[2] = MarkerCell::at(left3, top3);
     return row;
 }
+// A row that places marker 1 and then hides marker 2.
+constexpr SelectionRow atHidingSecond(int meridian, int point, double scrollTop, double left1, double top1)
+{
+    SelectionRow row = at(meridian, point, scrollTop, left1, top1);
+    row.location.marker[1] = MarkerCell::hide();
+    return row;
+}
+// A row that places no marker: all three are left as they are.
+constexpr SelectionRow unmarked(int meridian, int point, double scrollTop)
+{
+    SelectionRow row;
+    row.meridian = meridian;
+    row.point = point;
+    row.location.scroll_top = scrollTop;
+    return row;
+}
 constexpr ReadingRow direct(const char *reading, SelectionRow point)
 {
     return {reading, nullptr, 1, {point}};
@@ -62,6 +78,22 @@ constexpr ReadingRow pick(const char *reading, SelectionRow a, SelectionRow b)
 constexpr ReadingRow pick(const char *reading, SelectionRow a, SelectionRow b, SelectionRow c)
 {
     return {reading, nullptr, 3, {a, b, c}};
+}
+
+// Blocks that select a point, and readings, of a table (for its counts).
+constexpr int directCount(std::span<const ReadingRow> rows)
+{
+    int n = 0;
+    for (const ReadingRow &row : rows)
+        n += row.isDirect() ? 1 : 0;
+    return n;
+}
+constexpr int readingCount(std::span<const ReadingRow> rows)
+{
+    int n = 0;
+    for (const ReadingRow &row : rows)
+        n += row.otherReading ? 2 : 1;
+    return n;
 }
 
 // The five reading procedures seach1 … seach5: meridians 1-3, 4-6, 7-8,

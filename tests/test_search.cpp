@@ -50,13 +50,18 @@ const QStringList kNoMatch = {u("hide"), u("tail page"), u("tail page"), u("tail
 TEST(ReadingTables, BlockCountsAsTheProceduresHold)
 {
     struct Count {
-        int procedure, blocks, direct;
+        int procedure, blocks, direct, readings;
     };
-    for (const Count c : {Count{1, 77, 69}, Count{2, 45, 37}}) {
+    for (const Count c : {Count{1, 77, 69, 78}, Count{2, 45, 37, 46}, Count{3, 91, 88, 92}, Count{4, 88, 84, 90},
+                          Count{5, 56, 56, 57}}) {
         const auto table = readingTable(c.procedure);
         EXPECT_EQ(int(table.size()), c.blocks) << "seach" << c.procedure;
         EXPECT_EQ(std::count_if(table.begin(), table.end(), [](const ReadingRow &r) { return r.isDirect(); }), c.direct)
             << "seach" << c.procedure;
+        int readings = 0;
+        for (const ReadingRow &row : table)
+            readings += row.otherReading ? 2 : 1;
+        EXPECT_EQ(readings, c.readings) << "seach" << c.procedure;
     }
     EXPECT_TRUE(readingTable(0).empty());
     EXPECT_TRUE(readingTable(6).empty());
