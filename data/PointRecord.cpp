@@ -6,7 +6,6 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace data {
@@ -59,9 +58,11 @@ PointRecord readPoint(int meridian, int point)
         return {};
     const QString path = plat::paths::drivePath(pointFile(meridian));
     const plat::RecordRead read = plat::readRecord(path, kRecordLength, point);
-    if (read.status == plat::RecordFileStatus::CannotOpen)
-        plat::reportError(QStringLiteral("データフォルダーが見つかりません: %1")
-                              .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    // A missing file reads as empty records; the folder is named only when it is the folder that is missing.
+    if (read.status == plat::RecordFileStatus::FolderMissing)
+        plat::reportError(plat::folderMissingMessage(QFileInfo(path).absolutePath()));
+    else if (read.status == plat::RecordFileStatus::Failed)
+        plat::reportError(plat::cannotReadMessage(path, plat::systemReason(read.error)));
     return PointRecord::fromBytes(read.bytes);
 }
 
@@ -77,11 +78,12 @@ bool writePoint(int meridian, int point, const PointRecord &record)
     if (point < 1 || !data::meridian(meridian))
         return false;
     const QString path = plat::paths::drivePath(pointFile(meridian));
-    if (plat::writeRecord(path, kRecordLength, point, record.toBytes()) != plat::RecordFileStatus::Ok) {
-        plat::reportError(QStringLiteral("書き込みできません: %1").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    return true;
+    const plat::RecordWrite written = plat::writeRecord(path, kRecordLength, point, record.toBytes());
+    if (written.status == plat::RecordFileStatus::FolderMissing)
+        plat::reportError(plat::folderMissingMessage(QFileInfo(path).absolutePath()));
+    else if (!written.ok())
+        plat::reportError(plat::cannotSaveMessage(path, plat::systemReason(written.error)));
+    return written.ok();
 }
 
 } // namespace data

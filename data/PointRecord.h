@@ -41,17 +41,20 @@ extern const std::array<Field, 9> kMainPanelOrder;    // Text9, tooltip, Text1, 
 extern const std::array<Field, 11> kEditorPanelOrder; // Text1, Text2, Text13, Text3 … Text9, Text14
 
 // Reads point `point` of meridian `meridian` from its point file. One open,
-// one record, one close; a missing file is created empty, a record past the
-// end reads empty. A point below 1 reads empty without touching the file.
-// A data folder that cannot be opened is reported once and reads empty.
+// one record, one close, read-only; a missing file or a record past the end
+// reads empty. A point below 1 reads empty without touching the file. A
+// missing data folder, or a file that cannot be read, is reported once
+// (naming the folder or the file and the reason) and reads empty.
 PointRecord readPoint(int meridian, int point);
 
 // The reader every window uses: reads the record, then writes every field
 // of `order` into the sink, empty ones too.
 void findrecord(int meridian, int point, std::span<const Field> order, const PanelSink &sink);
 
-// Writes exactly one record into the meridian's file (extending it when
-// needed). False, with a message shown, when the file cannot be written.
+// Writes exactly one record into the meridian's file (creating or extending
+// it when needed) and returns true only once it is on the disk. False, with
+// one message naming the file and the reason, when it cannot be saved; the
+// old file then stays as it was.
 bool writePoint(int meridian, int point, const PointRecord &record);
 
 } // namespace data

@@ -1,8 +1,12 @@
 #include "platform/Errors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <cerrno>
+#include <cstring>
 
 namespace plat {
 namespace {
@@ -13,7 +17,48 @@ ErrorSink &sink()
     return value;
 }
 
+struct ReasonRow {
+    int error;
+    const char *text;
+};
+// clang-format off
+constexpr ReasonRow kReasons[] = {
+    {EACCES, "アクセスが拒否されました"},        {EPERM, "アクセスが拒否されました"},
+    {ENOENT, "ファイルが見つかりません"},        {EISDIR, "同じ名前のフォルダーがあります"},
+    {ENOTDIR, "パスの途中がフォルダーではありません"}, {EROFS, "読み取り専用のドライブです"},
+    {ENOSPC, "ディスクの空き領域が足りません"},  {EDQUOT, "ディスクの使用量の上限を超えました"},
+    {EIO, "ディスクの読み書きでエラーが起きました"}, {EBUSY, "ファイルが使用中です"},
+    {EMFILE, "開いているファイルが多すぎます"},  {ENFILE, "開いているファイルが多すぎます"},
+    {ENAMETOOLONG, "ファイル名が長すぎます"},    {EFBIG, "ファイルが大きすぎます"},
+    {EXDEV, "別のドライブへは移せません"},
+};
+// clang-format on
+
 } // namespace
+
+QString systemReason(int error)
+{
+    for (const ReasonRow &row : kReasons) {
+        if (row.error == error)
+            return QString::fromUtf8(row.text);
+    }
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString cannotReadMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 を読み込めません（%2）").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString cannotSaveMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 に保存できませんでした（%2）").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString folderMissingMessage(const QString &folder)
+{
+    return QStringLiteral("データフォルダーが見つかりません: %1").arg(QDir::toNativeSeparators(folder));
+}
 
 void setErrorSink(ErrorSink s) { sink() = std::move(s); }
 

@@ -16,4 +16,13 @@ void reportError(const QString &message);
 // Tests take the messages instead of boxes; an empty sink restores the box.
 void setErrorSink(ErrorSink sink);
 
+// The system's reason for a failed file operation (an errno value), in words
+// the user reads.
+QString systemReason(int error);
+
+// What every file failure says: the file, native separators, and the reason.
+QString cannotReadMessage(const QString &path, const QString &reason);
+QString cannotSaveMessage(const QString &path, const QString &reason);
+QString folderMissingMessage(const QString &folder);
+
 } // namespace plat

@@ -1,4 +1,7 @@
 #include "test_main_fixture.h"
+#include "data/MeridianTable.h"
+
+#include <QFile>
 
 using MeridianSwitch = MainWindowTest;
 
@@ -213,4 +216,25 @@ TEST_F(VesselChoice, TwelveShowsTheMeridianListAndKeepsTheVessel)
     EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), QStringLiteral("足少陽胆経"));
     EXPECT_EQ(program().meridian_no, 13);
     EXPECT_EQ(source("Picture1"), QStringLiteral("#1301"));
+}
+
+// Reading never creates a point file: every meridian and vessel, in both
+// layouts, with the data folder emptied.
+TEST_F(MeridianSwitch, ChoosingWithEveryPointFileMissingCreatesNoFile)
+{
+    const QDir folder(drive.path(QStringLiteral("torvela_demo")));
+    for (const QString &name : folder.entryList({QStringLiteral("*.rnd")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(folder.filePath(name)));
+    for (const bool pointLayout : {false, true}) {
+        testsupport::resetForms();
+        if (pointLayout)
+            f().Command20_Click();
+        for (int m = 1; m <= 12; ++m)
+            choose(data::fullName(m).toUtf8().constData());
+        f().Command27_Click();
+        f().combo(QStringLiteral("Combo16"))->pickItem(1);
+        EXPECT_EQ(text("Text9"), QString());
+    }
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(testsupport::errors().isEmpty()) << qPrintable(testsupport::errors().join(u'\n'));
 }

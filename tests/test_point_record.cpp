@@ -5,12 +5,16 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
 
 // Point files: the field rule (code page 932, cut and padded with blanks),
 // the readers (one record at its offset, empty past the end, a missing
@@ -190,16 +194,40 @@ TEST_F(PointFiles, FileEndingInsideARecordReadsUpToTheEnd)
     EXPECT_EQ(QFileInfo(file(1)).size(), cut);
 }
 
-TEST_F(PointFiles, MissingFileIsCreatedEmptyAndReadsEmpty)
+TEST_F(PointFiles, MissingFileReadsEmptyAndIsNotCreated)
 {
     ASSERT_FALSE(QFileInfo::exists(file(3)));
     for (int round = 0; round < 2; ++round) {
         for (const QString &text : fillMainPanel(3, 1))
             EXPECT_EQ(text, QString());
-        ASSERT_TRUE(QFileInfo::exists(file(3)));
-        EXPECT_EQ(QFileInfo(file(3)).size(), 0);
     }
+    EXPECT_FALSE(QFileInfo::exists(file(3)));
+    EXPECT_TRUE(QDir(drive_.filePath(QStringLiteral("torvela_demo"))).isEmpty());
     EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
+TEST_F(PointFiles, ReadOnlyFileReadsWithoutChange)
+{
+    writeFixture(1, 2);
+    ASSERT_TRUE(QFile::setPermissions(file(1), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QDateTime modified = QFileInfo(file(1)).lastModified();
+    EXPECT_EQ(data::readPoint(1, 2)[Field::Name].trimmed(), QStringLiteral("1-2"));
+    EXPECT_EQ(QFileInfo(file(1)).lastModified(), modified);
+    EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
+// A file that is there but cannot be used is named with the system's reason;
+// only a missing folder names the folder.
+TEST_F(PointFiles, UnreadableFileIsNamedNotTheFolder)
+{
+    ASSERT_TRUE(QDir().mkdir(file(1))); // a folder where the lung file should be
+    for (const QString &text : fillMainPanel(1, 1))
+        EXPECT_EQ(text, QString());
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    const QString message = testsupport::errors().first();
+    EXPECT_TRUE(message.contains(QStringLiteral("手太陰肺経.rnd を読み込めません（"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("フォルダー"))) << "the reason";
+    EXPECT_FALSE(message.contains(QStringLiteral("データフォルダーが見つかりません")));
 }
 
 TEST_F(PointFiles, PointBelowOneReadsEmptyWithoutTouchingTheFile)
@@ -221,7 +249,8 @@ TEST_F(PointFiles, MissingDataFolderGivesOneMessageAndEmptyFields)
     for (const QString &text : panel)
         EXPECT_EQ(text, QString());
     ASSERT_EQ(testsupport::errors().size(), 1);
-    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("torvela_demo")));
+    EXPECT_TRUE(testsupport::errors().first().startsWith(QStringLiteral("データフォルダーが見つかりません")));
+    EXPECT_TRUE(testsupport::errors().first().endsWith(QStringLiteral("torvela_demo")));
     EXPECT_FALSE(QFileInfo::exists(drive_.filePath(QStringLiteral("torvela_demo"))));
 }
 
@@ -259,7 +288,101 @@ TEST_F(PointFiles, WriteIntoMissingDataFolderIsReported)
 {
     ASSERT_TRUE(QDir(drive_.path()).rmdir(QStringLiteral("torvela_demo")));
     EXPECT_FALSE(data::writePoint(1, 1, numbered(1)));
-    EXPECT_EQ(testsupport::errors().size(), 1);
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().startsWith(QStringLiteral("データフォルダーが見つかりません")));
+    EXPECT_FALSE(QFileInfo::exists(drive_.filePath(QStringLiteral("torvela_demo"))));
+}
+
+TEST_F(PointFiles, SaveKeepsTheFilesPermissionsAndLeavesNothingBeside)
+{
+    writeFixture(11, 3);
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file(11), mode));
+    ASSERT_TRUE(data::writePoint(11, 2, numbered(7)));
+    EXPECT_EQ(QFile::permissions(file(11)) & 0x7077, mode);
+    EXPECT_EQ(QDir(QFileInfo(file(11)).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("足少陽胆経.rnd")});
+}
+
+// A save goes through its steps; a step that fails leaves the old file as it
+// was and gives one message naming the file and the reason.
+using plat::WriteStep;
+struct SaveCase {
+    const char *name;
+    std::map<WriteStep, int> faults;
+    QList<WriteStep> steps; // the steps that run, in order
+    bool saved;
+    const char *reason;
+};
+
+class SaveSteps : public PointFiles, public ::testing::WithParamInterface<SaveCase>
+{
+protected:
+    void TearDown() override
+    {
+        plat::setWriteFaultForTesting({});
+        PointFiles::TearDown();
+    }
+};
+
+TEST_P(SaveSteps, SavedOnlyOnceSynced)
+{
+    const SaveCase &c = GetParam();
+    writeFixture(11, 4);
+    const QByteArray before = contents(11);
+    QList<WriteStep> ran;
+    plat::setWriteFaultForTesting([&](WriteStep step) {
+        ran.append(step);
+        const auto fault = c.faults.find(step);
+        return fault == c.faults.end() ? 0 : fault->second;
+    });
+
+    EXPECT_EQ(data::writePoint(11, 6, numbered(6)), c.saved);
+
+    EXPECT_EQ(ran, c.steps);
+    const QByteArray after = contents(11);
+    if (c.saved) {
+        ASSERT_EQ(after.size(), 6 * kRecordLength);
+        EXPECT_EQ(after.left(before.size()), before);
+        EXPECT_EQ(after.mid(4 * kRecordLength, kRecordLength), QByteArray(kRecordLength, '\0'));
+        EXPECT_EQ(after.mid(5 * kRecordLength), numbered(6).toBytes());
+        EXPECT_TRUE(testsupport::errors().isEmpty());
+    } else {
+        EXPECT_EQ(after, before);
+        ASSERT_EQ(testsupport::errors().size(), 1);
+        const QString expected = QStringLiteral("足少陽胆経.rnd に保存できませんでした（%1）").arg(QString::fromUtf8(c.reason));
+        EXPECT_TRUE(testsupport::errors().first().endsWith(expected)) << qPrintable(testsupport::errors().first());
+    }
+    EXPECT_EQ(QDir(QFileInfo(file(11)).absolutePath()).entryList(QDir::Files).size(), 1) << "no file left beside";
+}
+
+const QList<WriteStep> kWhole = {WriteStep::Open, WriteStep::CreateTemp, WriteStep::WriteTemp, WriteStep::SyncTemp,
+                                 WriteStep::Rename, WriteStep::SyncFolder};
+const QList<WriteStep> kInPlace = {WriteStep::Open, WriteStep::CreateTemp, WriteStep::WriteInPlace,
+                                   WriteStep::SyncInPlace};
+
+INSTANTIATE_TEST_SUITE_P(
+    , SaveSteps,
+    ::testing::Values(
+        SaveCase{"WholeFileReplaced", {}, kWhole, true, ""},
+        SaveCase{"FileNotWritable", {{WriteStep::Open, EACCES}}, {WriteStep::Open}, false, "アクセスが拒否されました"},
+        SaveCase{"DiskFull", {{WriteStep::CreateTemp, ENOSPC}}, kWhole.mid(0, 2), false, "ディスクの空き領域が足りません"},
+        SaveCase{"WriteFails", {{WriteStep::WriteTemp, EIO}}, kWhole.mid(0, 3), false, "ディスクの読み書きでエラーが起きました"},
+        SaveCase{"SyncFails", {{WriteStep::SyncTemp, EIO}}, kWhole.mid(0, 4), false, "ディスクの読み書きでエラーが起きました"},
+        SaveCase{"RenameFails", {{WriteStep::Rename, EBUSY}}, kWhole.mid(0, 5), false, "ファイルが使用中です"},
+        SaveCase{"FolderReadOnlyWritesInPlace", {{WriteStep::CreateTemp, EACCES}}, kInPlace, true, ""},
+        SaveCase{"InPlaceWriteFails", {{WriteStep::CreateTemp, EROFS}, {WriteStep::WriteInPlace, ENOSPC}},
+                 kInPlace.mid(0, 3), false, "ディスクの空き領域が足りません"},
+        SaveCase{"InPlaceSyncFails", {{WriteStep::CreateTemp, EACCES}, {WriteStep::SyncInPlace, EIO}}, kInPlace,
+                 false, "ディスクの読み書きでエラーが起きました"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PointFiles, SaveOverAFolderOfThatNameNamesTheFile)
+{
+    ASSERT_TRUE(QDir().mkdir(file(1)));
+    EXPECT_FALSE(data::writePoint(1, 1, numbered(1)));
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("手太陰肺経.rnd に保存できませんでした（同じ名前のフォルダーがあります）")));
+    EXPECT_TRUE(QFileInfo(file(1)).isDir());
 }
 
 } // namespace
