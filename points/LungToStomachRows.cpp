@@ -1,15 +1,11 @@
 #include "points/PointRows.h"
+#include "points/RowCells.h"
 
 // Rows of the lung, large-intestine and stomach meridians.
 namespace points::rows {
 namespace {
 
-constexpr MarkerCell _ = MarkerCell::leave();
-constexpr MarkerCell H = MarkerCell::hide();
-constexpr MarkerCell P(double left, double top)
-{
-    return MarkerCell::at(left, top);
-}
+using namespace cells;
 
 // clang-format off
 // Lung, point list Combo2.

@@ -79,6 +79,8 @@ extern const PointTable kLungList, kLungNext, kLungPrevious;
 extern const PointTable kLargeIntestineList, kLargeIntestineNext, kLargeIntestinePrevious;
 extern const PointTable kStomachList, kStomachNext, kStomachPrevious;
 extern const PointTable kSpleen, kHeart, kSmallIntestine; // one set of rows serves all three uses
+extern const PointTable kBladderList, kBladderNext, kBladderPrevious;
+extern const PointTable kKidneyList, kKidneyNext, kKidneyPrevious;
 // clang-format on
 } // namespace rows
 

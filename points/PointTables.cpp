@@ -15,6 +15,8 @@ const PointTable *pointTable(TableUse use, int meridian)
         {&kSpleen, &kSpleen, &kSpleen},
         {&kHeart, &kHeart, &kHeart},
         {&kSmallIntestine, &kSmallIntestine, &kSmallIntestine},
+        {&kBladderList, &kBladderNext, &kBladderPrevious},
+        {&kKidneyList, &kKidneyNext, &kKidneyPrevious},
     };
     // clang-format on
     if (meridian < 1 || meridian > data::kMeridianCount)

@@ -1,4 +1,5 @@
 #include "points/PointRows.h"
+#include "points/RowCells.h"
 
 // Rows of the spleen, heart and small-intestine meridians, one table for
 // the list and both steps. Their places on the map are those at which the
@@ -7,11 +8,7 @@
 namespace points::rows {
 namespace {
 
-constexpr MarkerCell H = MarkerCell::hide();
-constexpr MarkerCell P(double left, double top)
-{
-    return MarkerCell::at(left, top);
-}
+using namespace cells;
 
 // clang-format off
 const ListItem kSpleenItems[] = {

@@ -177,6 +177,9 @@ TEST_F(Content, PointFilesHoldOneRecordPerPoint)
             EXPECT_EQ(data::readPoint(m, p)[data::Field::Number].trimmed(), QString::number(p)) << m;
         EXPECT_FALSE(data::readPoint(m, 1)[data::Field::Name].trimmed().isEmpty()) << m;
     }
+    // Names from the point lists, a code page 932 extension character included.
+    EXPECT_EQ(data::readPoint(8, 26)[data::Field::Name].trimmed(), QStringLiteral("彧中"));
+    EXPECT_EQ(data::readPoint(7, 3)[data::Field::Name].trimmed(), QStringLiteral("(眉衝）"));
     EXPECT_TRUE(testsupport::errors().isEmpty());
 }
 

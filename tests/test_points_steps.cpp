@@ -30,7 +30,7 @@ protected:
     {
         MainWindowTest::SetUp();
         // Record n of meridian m numbered "m-n", so a test tells which file was read.
-        for (int m : {1, 2, 3, 4, 12}) {
+        for (int m : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
             for (int n = 1; n <= data::meridian(m)->lastPoint; ++n) {
                 data::PointRecord record;
                 record[data::Field::Number] = QStringLiteral("%1-%2").arg(m).arg(n);
@@ -106,10 +106,17 @@ TEST_F(PointSteps, ListPickShowsThePointAndLeavesTheRest)
          3,
          31,
          {2, 32, "3-32", "\\K\\胃32.bmp", "\\Y\\胃経32.bmp", -8880, {P(373, 1003), P(178, 1003), H}}},
+        {"bladder 浮げき",
+         "足太陽膀胱経",
+         7,
+         37,
+         {7, 38, "7-38", "\\K\\膀胱38.bmp", "\\Y\\膀胱経38.bmp", -8880, {P(415, 1148), L, H}}},
+        {"kidney 彧中", "足少陰腎経", 8, 25, {8, 26, "8-26", "\\K\\腎26.bmp", "\\Y\\腎経26.bmp", 0, {P(202, 318), H, H}}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         at(row.chosen, 1);
+        const QString tip = f().combo(QStringLiteral("Combo1"))->toolTip();
         const QString list = QString::fromUtf8(data::meridian(row.list)->pointList);
         const QString map = source("Picture1");
         const qsizetype pages = page().navigations.size();
@@ -117,6 +124,7 @@ TEST_F(PointSteps, ListPickShowsThePointAndLeavesTheRest)
         f().combo(list)->pickItem(row.item);
         expectScreen(row.screen);
         EXPECT_EQ(combo1(), data::fullName(row.screen.meridian));
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(), tip);
         EXPECT_EQ(source("Picture1"), map);
         EXPECT_EQ(page().navigations.size(), pages);
         EXPECT_FALSE(shown(list.toUtf8().constData()));
@@ -178,6 +186,25 @@ TEST_F(PointSteps, NextPoint)
          {4, 1, "4-1", "\\K\\脾1.bmp", "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}},
          "足太陰脾経",
          "04_01.html"},
+        {"small intestine into bladder",
+         "手太陽小腸経",
+         19,
+         {7, 1, "7-1", "\\K\\膀胱1.bmp", "\\Y\\膀胱経1.bmp", 0, {P(309, 124), P(189, 124), H}},
+         "足太陽膀胱経",
+         "00_demo.html"},
+        {"bladder shared strip, second marker",
+         "足太陽膀胱経",
+         3,
+         {7, 4, "7-4", "\\K\\膀胱4.bmp", "\\Y\\膀胱経1.bmp", 0, {P(309, 63), P(180, 63), H}},
+         "足太陽膀胱経",
+         "00_demo.html"},
+        // The bladder row of point 1 renders first, then the kidney's over it.
+        {"bladder into kidney",
+         "足太陽膀胱経",
+         67,
+         {8, 1, "8-1", "\\K\\腎1.bmp", "\\Y\\腎経1.bmp", -14740, {P(195, 1634), H, H}},
+         "足少陰腎経",
+         "00_demo.html"},
         // The liver has no rows yet; its end is data.
         {"liver into lung",
          "足厥陰肝経",
@@ -192,6 +219,8 @@ TEST_F(PointSteps, NextPoint)
         f().Command23_Click();
         expectScreen(row.screen);
         EXPECT_EQ(combo1(), QString::fromUtf8(row.combo1));
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(),
+                  QString::fromUtf8(data::meridian(row.screen.meridian)->englishName));
         EXPECT_TRUE(lastPage().endsWith(QString::fromUtf8(row.page))) << lastPage().toStdString();
         EXPECT_EQ(text("Text12"), QString::number(row.screen.point));
     }
@@ -241,6 +270,30 @@ TEST_F(PointSteps, PreviousPoint)
          2,
          {3, 45, "3-45", "\\K\\胃45.bmp", "\\Y\\胃経45.bmp", -14740, {P(372, 1576), P(233, 1580), P(1, 1)}},
          "足陽明胃経",
+         "#999",
+         "00_demo.html"},
+        {"kidney into bladder",
+         "足少陰腎経",
+         1,
+         2,
+         {7, 67, "7-67", "\\K\\膀胱67.bmp", "\\Y\\膀胱経67.bmp", -14740, {P(300, 1566), P(113, 1594), P(1, 1)}},
+         "足太陽膀胱経",
+         "#999",
+         "00_demo.html"},
+        {"pericardium into kidney",
+         "手厥陰心包経",
+         1,
+         1,
+         {8, 27, "8-27", "\\K\\腎27.bmp", "\\Y\\腎経11.bmp", 0, {P(208, 299), L, P(1, 1)}},
+         "足少陰腎経",
+         "#999",
+         "00_demo.html"},
+        {"bladder into small intestine",
+         "足太陽膀胱経",
+         1,
+         2,
+         {6, 19, "6-19", "\\K\\小腸19.bmp", "\\Y\\小腸経19.bmp", 0, {P(514, 142), H, H}},
+         "手太陽小腸経",
          "#999",
          "00_demo.html"},
         {"above the last point",
@@ -297,6 +350,31 @@ TEST_F(PointSteps, LeftoverVesselTextDoesNotCaptureTheStepBack)
     f().Command22_Click();
     expectScreen({1, 11, "1-11", "\\K\\肺11.bmp", "\\Y\\肺経11.bmp", -4440, {P(56, 774), P(272, 820), P(318, 815)}});
     EXPECT_TRUE(lastPage().endsWith(QStringLiteral("01_11.html")));
+
+    at("手厥陰心包経", 1);
+    f().combo(QStringLiteral("Combo16"))->setText(QStringLiteral("任脈"));
+    f().Command22_Click();
+    expectScreen({8, 27, "8-27", "\\K\\腎27.bmp", "\\Y\\腎経11.bmp", 0, {P(208, 299), L, L}});
+    EXPECT_EQ(source("Picture1"), QStringLiteral("#999"));
+}
+
+// ▼ from bladder point 9 hides the second marker; no row up to 59 shows it
+// again, 60 does.
+TEST_F(PointSteps, BladderSecondMarkerStaysHiddenAcrossTheBack)
+{
+    at("足太陽膀胱経", 1);
+    f().Command24_Click();
+    f().combo(QStringLiteral("Combo8"))->pickItem(2); // (眉衝）
+    f().Command23_Click();
+    expectScreen({7, 4, "7-4", "\\K\\膀胱4.bmp", "\\Y\\膀胱経1.bmp", 0, {P(309, 63), P(180, 63), L}});
+    program().point_no = 9;
+    for (int point = 10; point <= 59; ++point) {
+        f().Command23_Click();
+        ASSERT_EQ(program().point_no, point);
+        ASSERT_FALSE(shown("Shape3")) << point;
+    }
+    f().Command23_Click();
+    expectMarker("Shape3", P(218, 1495));
 }
 
 TEST_F(PointSteps, NoMeridianChosenStepsNothing)

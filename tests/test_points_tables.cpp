@@ -25,11 +25,14 @@ const char *useName(TableUse use)
 
 } // namespace
 
-// Every use of meridians 1-3 has one marker row per point, in point order;
-// every row of meridians 1-6 names a point within its meridian.
+// Meridians with rows so far.
+constexpr int kMeridiansWithRows = 8;
+
+// Every use has one marker row per point, in point order (the candidate
+// places of meridians 4-6 aside); every row names a point within its meridian.
 TEST(PointTables, RowsCoverTheirMeridians)
 {
-    for (int meridian = 1; meridian <= 6; ++meridian) {
+    for (int meridian = 1; meridian <= kMeridiansWithRows; ++meridian) {
         const int last = data::meridian(meridian)->lastPoint;
         for (TableUse use : {TableUse::List, TableUse::Next, TableUse::Previous}) {
             SCOPED_TRACE(testing::Message() << "meridian " << meridian << " " << useName(use));
@@ -43,20 +46,22 @@ TEST(PointTables, RowsCoverTheirMeridians)
                 EXPECT_EQ(row.marker[0].state, MarkerCell::Place);
                 previous = row.point;
             }
-            if (meridian <= 3)
-                EXPECT_EQ(int(table->markers.size()), last);
+            if (meridian <= 3 || meridian >= 7)
+                EXPECT_EQ(int(table->markers.size()), meridian == 13 ? last - 1 : last);
             for (const LabelRule &rule : table->labels)
                 EXPECT_TRUE(rule.strip || (rule.first >= 1 && rule.last <= last));
+            for (const ScrollBand &band : table->bands)
+                EXPECT_TRUE(band.meridian == 0 || band.meridian == meridian);
         }
     }
-    for (int meridian = 7; meridian <= 14; ++meridian)
+    for (int meridian = kMeridiansWithRows + 1; meridian <= data::kMeridianCount; ++meridian)
         EXPECT_EQ(pointTable(TableUse::Next, meridian), nullptr) << meridian;
 }
 
 TEST(PointTables, ListItemsAreThePointsInOrder)
 {
-    const int counts[] = {11, 20, 45, 21, 9, 19};
-    for (int meridian = 1; meridian <= 6; ++meridian) {
+    const int counts[] = {11, 20, 45, 21, 9, 19, 67, 27, 9, 23, 44, 14, 36, 24};
+    for (int meridian = 1; meridian <= kMeridiansWithRows; ++meridian) {
         const QStringList items = pointListItems(meridian);
         ASSERT_EQ(items.size(), counts[meridian - 1]) << meridian;
         const PointTable &table = *pointTable(TableUse::List, meridian);
@@ -65,8 +70,33 @@ TEST(PointTables, ListItemsAreThePointsInOrder)
             EXPECT_EQ(itemPoint(table, items[n - 1]), n) << items[n - 1].toStdString();
         }
     }
-    EXPECT_TRUE(pointListItems(7).isEmpty());
     EXPECT_TRUE(pointListItems(0).isEmpty());
+}
+
+// Names as the lists spell them: mixed parentheses, variant and kana forms.
+TEST(PointTables, IrregularItemNames)
+{
+    struct Case {
+        int meridian;
+        const char *text;
+        std::optional<int> point;
+    };
+    const Case cases[] = {
+        {7, "(眉衝）", 3},
+        {7, "（眉衝）", std::nullopt},
+        {7, "(督兪)", 16},
+        {7, "(関元兪)", 26},
+        {7, "上りょう", 31},
+        {7, "浮げき", 38},
+        {7, "いき", 45},
+        {7, "僕參", 61},
+        {7, "僕参", std::nullopt},
+        {7, "申脉", 62},
+        {8, "肓兪", 16},
+        {8, "彧中", 26},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(itemPoint(*pointTable(TableUse::List, c.meridian), QString::fromUtf8(c.text)), c.point) << c.text;
 }
 
 TEST(PointTables, ItemTextMustMatchExactly)
@@ -81,6 +111,11 @@ TEST(PointTables, ItemTextMustMatchExactly)
     const QByteArray bytes = plat::cp932::encode(QStringLiteral("厲兌"), &lossy);
     EXPECT_FALSE(lossy);
     EXPECT_EQ(plat::cp932::decode(bytes), QStringLiteral("厲兌"));
+    for (const char *name : {"彧中", "腦戸"}) {
+        const QByteArray encoded = plat::cp932::encode(QString::fromUtf8(name), &lossy);
+        EXPECT_FALSE(lossy) << name;
+        EXPECT_EQ(plat::cp932::decode(encoded), QString::fromUtf8(name));
+    }
 }
 
 struct LookupCase {
@@ -153,14 +188,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, PointLookup, testing::Values(
     LookupCase{"Spleen1", TableUse::Next, 4, 4, 1, "\\Y\\脾経1.bmp", -14740, {P(288, 1574), H, H}},
     LookupCase{"Spleen5FromCandidates", TableUse::Next, 4, 4, 5, "\\Y\\脾経5.bmp", -14740, {P(381, 1503), H, H}},
     LookupCase{"Heart7", TableUse::Previous, 5, 5, 7, "\\Y\\心経7.bmp", -4440, {P(496, 757), H, H}},
-    LookupCase{"SmallIntestine19", TableUse::List, 6, 6, 19, "\\Y\\小腸経19.bmp", 0, {P(514, 142), H, H}}),
+    LookupCase{"SmallIntestine19", TableUse::List, 6, 6, 19, "\\Y\\小腸経19.bmp", 0, {P(514, 142), H, H}},
+    LookupCase{"ListBladder38", TableUse::List, 7, 7, 38, "\\Y\\膀胱経38.bmp", -8880, {P(415, 1148), L, L}},
+    LookupCase{"ListBladder17OnlyWhileBladder", TableUse::List, 7, 6, 17, "\\Y\\膀胱経17.bmp", std::nullopt, {P(484, 442), L, L}},
+    LookupCase{"ListBladder41BackToTop", TableUse::List, 7, 6, 41, "\\Y\\膀胱経41.bmp", 0, {P(451, 300), L, L}},
+    LookupCase{"ListBladder63", TableUse::List, 7, 7, 63, "\\Y\\膀胱経63.bmp", -14740, {P(380, 1541), L, L}},
+    LookupCase{"NextBladder4SharedStrip", TableUse::Next, 7, 7, 4, "\\Y\\膀胱経1.bmp", 0, {P(309, 63), P(180, 63), L}},
+    LookupCase{"NextBladder10HidesShape3", TableUse::Next, 7, 7, 10, "\\Y\\膀胱経1.bmp", 0, {P(494, 173), H, L}},
+    LookupCase{"NextBladder1AfterWrap", TableUse::Next, 7, 8, 1, "\\Y\\膀胱経1.bmp", std::nullopt, {P(309, 124), P(189, 124), L}},
+    LookupCase{"NextBladder57", TableUse::Next, 7, 7, 57, "\\Y\\膀胱経41.bmp", -14740, {P(447, 1331), L, L}},
+    LookupCase{"NextBladder59LeavesShape3", TableUse::Next, 7, 7, 59, "\\Y\\膀胱経59.bmp", -14740, {P(420, 1434), L, L}},
+    LookupCase{"NextBladder63", TableUse::Next, 7, 7, 63, "\\Y\\膀胱経63.bmp", -14740, {P(383, 1539), P(202, 1553), L}},
+    LookupCase{"PreviousBladder59HidesShape3", TableUse::Previous, 7, 7, 59, "\\Y\\膀胱経59.bmp", -14740, {P(420, 1434), H, L}},
+    LookupCase{"PreviousBladder1AnyMeridian", TableUse::Previous, 7, 6, 1, "\\Y\\膀胱経1.bmp", 0, {P(309, 124), P(189, 124), L}},
+    LookupCase{"ListKidney2", TableUse::List, 8, 8, 2, "\\Y\\腎経2.bmp", -14740, {P(123, 1536), L, L}},
+    LookupCase{"ListKidney10OnlyWhileKidney", TableUse::List, 8, 1, 10, "\\Y\\腎経10.bmp", std::nullopt, {P(545, 1174), L, L}},
+    LookupCase{"NextKidney2", TableUse::Next, 8, 8, 2, "\\Y\\腎経2.bmp", -14740, {P(122, 1535), P(245, 1609), L}},
+    LookupCase{"NextKidney7HidesShape3", TableUse::Next, 8, 8, 7, "\\Y\\腎経7.bmp", -14740, {P(157, 1449), H, L}},
+    LookupCase{"NextKidney27SharedStrip", TableUse::Next, 8, 8, 27, "\\Y\\腎経11.bmp", 0, {P(208, 299), L, L}},
+    LookupCase{"PreviousKidney1", TableUse::Previous, 8, 8, 1, "\\Y\\腎経1.bmp", -14740, {P(195, 1634), H, L}},
+    LookupCase{"PreviousKidney16", TableUse::Previous, 8, 8, 16, "\\Y\\腎経11.bmp", -4440, {P(224, 628), L, L}}),
     [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
 // clang-format on
 
 // Every picture a row can show is part of the generated content.
 TEST(PointTables, EveryPictureTheRowsNameExists)
 {
-    for (int meridian = 1; meridian <= 6; ++meridian) {
+    for (int meridian = 1; meridian <= kMeridiansWithRows; ++meridian) {
         const int last = data::meridian(meridian)->lastPoint;
         for (int point = 1; point <= last; ++point) {
             QStringList names = {data::pointPicture(meridian, point)};
