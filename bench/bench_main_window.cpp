@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
+#include "search/Form7.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -26,14 +27,20 @@ struct MainWindowBench {
         data::writePoint(11, 20, record);
         data::writePoint(1, 1, record);
         data::writePoint(1, 5, record);
+        data::writePoint(3, 45, record);
         plat::forms<Form1>().Command20_Click();
     }
     testsupport::TempDrive drive;
 };
 
-void ChooseMeridianThenPoint(benchmark::State &state)
+void setUp()
 {
     static MainWindowBench fixture;
+}
+
+void ChooseMeridianThenPoint(benchmark::State &state)
+{
+    setUp();
     Form1 &f = plat::forms<Form1>();
     // Two meridians with maps of their own, in turn.
     const SelectionRow rows[] = {
@@ -50,5 +57,30 @@ void ChooseMeridianThenPoint(benchmark::State &state)
     }
 }
 BENCHMARK(ChooseMeridianThenPoint)->Unit(benchmark::kMillisecond);
+
+// Selections whose map is the large placeholder file "\pic\999.bmp" cost no
+// more than any other choice (well under 2 ms).
+void SelectStomachPointThroughFileMap(benchmark::State &state)
+{
+    setUp();
+    const SelectionRow row{3, 45, {-14740, {MarkerCell::at(372, 1576), MarkerCell::hide(), MarkerCell::hide()}}};
+    for (auto _ : state) {
+        SelectPoint(row, SelectVariant::KanaRow, PlaceholderKind::File);
+        benchmark::DoNotOptimize(program().point_no);
+    }
+}
+BENCHMARK(SelectStomachPointThroughFileMap)->Unit(benchmark::kMillisecond);
+
+void KanaSearchReida(benchmark::State &state)
+{
+    setUp();
+    Form7 &search = plat::forms<Form7>();
+    search.textBox(QStringLiteral("Text1"))->setText(QStringLiteral("れいだ"));
+    for (auto _ : state) {
+        search.search();
+        benchmark::DoNotOptimize(program().point_no);
+    }
+}
+BENCHMARK(KanaSearchReida)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,8 +6,9 @@
 // Picture files named relative to the program folder ("\K\肺3.bmp").
 namespace plat {
 
-// Loads the picture; a missing or unreadable file is reported and gives a
-// null image, which the picture box shows as empty.
+// Loads the picture; a missing or unreadable file is reported (the file and
+// the reason) and gives a null image, which the picture box shows as empty.
+// Decoded pictures are kept in a small cache until their file changes.
 QImage loadPictureFile(const QString &relativeName);
 
 } // namespace plat

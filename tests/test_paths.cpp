@@ -3,6 +3,7 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramStart.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -92,7 +93,31 @@ TEST_F(ProgramFolder, FileThatIsNoPictureIsReported)
     junk.write("not a bitmap");
     junk.close();
     EXPECT_TRUE(plat::loadPictureFile(QStringLiteral("\\K\\肺1.bmp")).isNull());
-    EXPECT_EQ(testsupport::errors().size(), 1);
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_EQ(testsupport::errors().first(),
+              QStringLiteral("%1 を読み込めません（画像の形式が正しくありません）").arg(junk.fileName()));
+}
+
+// Decoded once while the file stays as it is; a changed file is read again
+// and a removed one is reported.
+TEST_F(ProgramFolder, PictureIsKeptUntilItsFileChanges)
+{
+    const QString name = QStringLiteral("\\pic\\999.bmp");
+    makePicture(QStringLiteral("pic/999.bmp"), Qt::red);
+    const QImage first = plat::loadPictureFile(name);
+    EXPECT_EQ(plat::loadPictureFile(name).cacheKey(), first.cacheKey());
+
+    makePicture(QStringLiteral("pic/999.bmp"), Qt::blue); // same size
+    QFile file(folder_.filePath(QStringLiteral("pic/999.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(plat::loadPictureFile(name).pixelColor(0, 0), QColor(Qt::blue));
+
+    ASSERT_TRUE(QFile::remove(file.fileName()));
+    EXPECT_TRUE(plat::loadPictureFile(name).isNull());
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(name));
 }
 
 TEST(DrivePaths, FixedNamesGoBelowTheDriveRoot)
