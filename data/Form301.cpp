@@ -45,6 +45,8 @@ constexpr int kStartRecordCount = 11;
 const char *const kLastRecordMessage = "最終のレコードが表示されています";
 const char *const kFirstRecordMessage = "先頭のレコードが表示されています";
 const char *const kNoMeridianMessage = "「%1」は経絡名の一覧にないため、保存しませんでした。一覧から経絡を選んでください。";
+const char *const kOtherMeridianMessage =
+    "表示中のレコードは「%1」のものです。「%2」には保存しませんでした。経絡は一覧から選んでください。";
 const char *const kUnencodableMessage =
     "外字は入力できません。保存できない文字は「?」に置き換えて保存しました。";
 
@@ -112,6 +114,7 @@ void Form301::onLoad()
     } else {
         mpos = 0;
     }
+    shownMeridian_ = kLungMeridian;
     refillGrid(kLungMeridian, mrecnum);
     mrecnum = kStartRecordCount;
     mpos = 1;
@@ -167,15 +170,16 @@ void Form301::chooseMeridian()
     mpos = 1;
     readRecord(n, mpos);
     showPage();
-    if (const auto listed = meridianOfText(combo(QStringLiteral("Combo1"))->text()))
-        refillGrid(*listed, mrecnum);
+    refillGrid(n, mrecnum);
     mpos = 1;
 }
 
 void Form301::goTo(int record)
 {
+    // From the meridian picked, whatever has been typed into the list's
+    // text: the record, the count and the page then belong together.
     mpos = qint16(record);
-    readByListText();
+    readRecord(editor_meridian, mpos);
     showPage();
 }
 
@@ -186,10 +190,15 @@ void Form301::save()
     for (const FieldBox &row : kFieldBoxes)
         record[row.field] = textBox(QString::fromUtf8(row.box))->text();
 
+    // A save goes only into the file the shown record was read from.
     const QString listText = combo(QStringLiteral("Combo1"))->text();
     const auto meridian = meridianOfText(listText);
     if (!meridian) {
         editor::messageBox(this, QString::fromUtf8(kNoMeridianMessage).arg(listText));
+        return;
+    }
+    if (*meridian != shownMeridian_) {
+        editor::messageBox(this, QString::fromUtf8(kOtherMeridianMessage).arg(data::fullName(shownMeridian_), listText));
         return;
     }
     bool lossy = false;
@@ -226,14 +235,9 @@ void Form301::closeEditor()
 
 void Form301::readRecord(int meridian, int record)
 {
+    shownMeridian_ = meridian;
     data::findrecord(meridian, record, data::kEditorPanelOrder,
                      [this](Field field, const QString &text) { textBox(boxOf(field))->setText(text); });
-}
-
-void Form301::readByListText()
-{
-    if (const auto meridian = meridianOfText(combo(QStringLiteral("Combo1"))->text()))
-        readRecord(*meridian, mpos);
 }
 
 void Form301::showPage() { data::SHUJI_SARCE(editor_meridian, mpos, web(QStringLiteral("WebBrowser1"))->view()); }

@@ -60,9 +60,9 @@ private:
     void closeEditor();
 
     void readRecord(int meridian, int record);
-    void readByListText();
     void showPage();
     void refillGrid(int meridian, int rows);
 
     bool initialized_ = false;
+    int shownMeridian_ = 1; // the meridian whose record the boxes show
 };

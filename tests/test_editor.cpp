@@ -9,6 +9,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
 #include "platform/ProgramStart.h"
+#include "platform/RecordFile.h"
 #include "windows/Form303.h"
 #include "TestSupport.h"
 
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using data::Field;
 
@@ -273,44 +276,70 @@ TEST_F(EditorTest, NewThenSaveWritesBlanks)
 struct ListTextCase {
     const char *name;
     const char *typed;
-    int writtenMeridian; // 0: nothing written
+    bool written;
+    const char *message; // part of the one message when nothing is written
 };
 
 class EditorListText : public EditorTest, public ::testing::WithParamInterface<ListTextCase>
 {};
 
-TEST_P(EditorListText, SaveGoesToTheFileTheListTextNames)
+// A save goes only into the file the shown record came from, and the
+// navigation keeps reading from the meridian picked, whatever is typed.
+TEST_P(EditorListText, SaveGoesOnlyToTheShownRecordsFile)
 {
     const ListTextCase &c = GetParam();
     writeRecords(kLung, 11);
     writeRecords(kGallbladder, 44);
     const QByteArray lung = fileBytes(kLung), gallbladder = fileBytes(kGallbladder);
     click("cmdnext");
+    click("cmdnext");
     form().combo(QStringLiteral("Combo1"))->setText(QString::fromUtf8(c.typed));
     setBox("Text2", QStringLiteral("書いた名"));
     click("cmdupdate");
 
-    EXPECT_EQ(fileBytes(kLung) == lung, c.writtenMeridian != kLung);
-    EXPECT_EQ(fileBytes(kGallbladder) == gallbladder, c.writtenMeridian != kGallbladder);
-    EXPECT_EQ(form().mpos, 2);
-    if (c.writtenMeridian) {
+    EXPECT_EQ(fileBytes(kLung) == lung, !c.written);
+    EXPECT_EQ(fileBytes(kGallbladder), gallbladder);
+    EXPECT_EQ(form().mpos, 3);
+    if (c.written) {
         EXPECT_TRUE(messages.isEmpty());
-        EXPECT_TRUE(stored(c.writtenMeridian, 2).at(Field::Name).startsWith(QStringLiteral("書いた名")));
+        EXPECT_TRUE(stored(kLung, 3).at(Field::Name).startsWith(QStringLiteral("書いた名")));
     } else {
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.typed)));
+        EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.message))) << qPrintable(messages[0].text);
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("保存しませんでした")));
         EXPECT_EQ(box("Text2"), QStringLiteral("書いた名")); // the boxes keep the typing
     }
+
+    click("cmdnext");
+    EXPECT_EQ(boxes(), stored(kLung, 4));
+    EXPECT_EQ(box("Text16"), QStringLiteral("1"));
+    EXPECT_TRUE(view().navigations.last().toString().endsWith(QStringLiteral("01_04.html")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EditorListText,
-                         ::testing::Values(ListTextCase{"Picked", "手太陰肺経", kLung},
-                                           ListTextCase{"OtherMeridianTyped", "足少陽胆経", kGallbladder},
-                                           ListTextCase{"DesignText", "経絡名", 0},
-                                           ListTextCase{"TrailingBlank", "手太陰肺経 ", 0},
-                                           ListTextCase{"Empty", "", 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EditorListText,
+    ::testing::Values(ListTextCase{"Picked", "手太陰肺経", true, ""},
+                      ListTextCase{"OtherMeridianTyped", "足少陽胆経", false, "表示中のレコードは「手太陰肺経」のものです"},
+                      ListTextCase{"DesignText", "経絡名", false, "「経絡名」"},
+                      ListTextCase{"TrailingBlank", "手太陰肺経 ", false, "「手太陰肺経 」"},
+                      ListTextCase{"Empty", "", false, "「」"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, FailedSaveLeavesTheFileAndSaysSoOnce)
+{
+    writeRecords(kLung, 11);
+    const QByteArray before = fileBytes(kLung);
+    plat::setWriteFaultForTesting([](plat::WriteStep step) { return step == plat::WriteStep::SyncTemp ? EIO : 0; });
+    setBox("Text2", QStringLiteral("書いた名"));
+    click("cmdupdate");
+    plat::setWriteFaultForTesting({});
+
+    EXPECT_EQ(fileBytes(kLung), before);
+    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("手太陰肺経.rnd に保存できませんでした")));
+    EXPECT_EQ(box("Text2"), QStringLiteral("書いた名"));
+}
 
 TEST_F(EditorTest, UnencodableCharactersAreToldAndStoredAsValidCp932)
 {
