@@ -163,8 +163,8 @@ void Form1::connectEvents()
     onClick("Image1", &Form1::Image1_Click);
     onClick("Image2", &Form1::Image2_Click);
     connect(timer(QStringLiteral("Timer4")), &plat::Timer::timeout, this, &Form1::Timer4_Timer);
-    onClick("Command35", &Form1::Command35_Click);
-    onClick("Command40", &Form1::Command40_Click);
+    connectLaunchers();
+    connectModes();
     onClick("Command1", &Form1::Command1_Click);
     // The point tables.
     onClick("Command22", &Form1::Command22_Click);
@@ -265,21 +265,6 @@ void Form1::setVisible(const QStringList &controls, bool visible)
 void Form1::Command22_Click() { previousPoint(); }
 void Form1::Command23_Click() { nextPoint(); }
 void Form1::Command24_Click() { showPointList(); }
-
-void Form1::Command35_Click()
-{
-    // The runtime advice first, then the editor on top of it.
-    for (const char *name : {"Form11", "Form301"}) {
-        if (plat::Form *form = plat::FormRegistry::instance().byName(QString::fromUtf8(name)))
-            form->showForm();
-    }
-}
-
-void Form1::Command40_Click()
-{
-    if (plat::Form *chooser = plat::FormRegistry::instance().byName(QStringLiteral("Form3")))
-        chooser->showForm();
-}
 
 void Form1::Command1_Click() { endProgram(); }
 

@@ -84,9 +84,21 @@ public:
     void Command22_Click(); // the point tables step and list
     void Command23_Click();
     void Command24_Click();
-    void Command35_Click();
-    void Command40_Click();
+    // The launchers (Form1Launchers.cpp): every row of the button, in order.
+    void launch(const QString &control);
+    void Command35_Click() { launch(QStringLiteral("Command35")); }
+    void Command40_Click() { launch(QStringLiteral("Command40")); }
     void Command1_Click();
+    // The automatic modes (Form1Auto.cpp).
+    void Command41_Click();
+    void Command42_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    // The guided tour (GuidedTour.cpp).
+    void Command36_Click();
+    void Timer3_Timer();
+    // Writes a meridian's name into Combo1, then runs the meridian switch.
+    void chooseMeridian(const QString &name);
 
 protected:
     void initialize() override;
@@ -97,6 +109,10 @@ protected:
 
 private:
     QCache<int, QImage> decodedMaps_{64}; // cost in MiB
+    void connectLaunchers();
+    void connectModes();
+    void zoom();
+    void PaintZoom(plat::PictureBox &target);
     void applyTextFont();
     bool shown(const QString &control);
     void captionStep();

@@ -156,6 +156,21 @@ void PictureBox::setTransparent(bool on)
     update();
 }
 
+void PictureBox::paintPicture(const QImage &image, const QRect &target)
+{
+    if (image.isNull())
+        return;
+    const QSize size(twipsToPixels(widthTwips()), twipsToPixels(heightTwips()));
+    if (drawing_.size() != size) {
+        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter(&canvas).drawImage(0, 0, drawing_);
+        drawing_ = canvas;
+    }
+    QPainter(&drawing_).drawImage(target, image);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -163,6 +178,8 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), back_);
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
+    if (!drawing_.isNull())
+        painter.drawImage(0, 0, drawing_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -100,6 +100,11 @@ public:
     // The name of the file or resource last shown, for tests and the zoom window.
     QString pictureSource() const { return source_; }
     void setPictureSource(const QString &source) { source_ = source; }
+    // Paints `image` scaled into `target` (pixels) on a drawing that stays
+    // over the picture; the drawing has the box's size, so the box keeps its
+    // place and size whatever is painted.
+    void paintPicture(const QImage &image, const QRect &target);
+    const QImage &drawing() const { return drawing_; }
 signals:
     void clicked();
     void doubleClicked();
@@ -111,6 +116,7 @@ protected:
 
 private:
     QImage picture_;
+    QImage drawing_;
     QString source_;
     QColor back_ = Qt::white;
     bool transparent_ = false;

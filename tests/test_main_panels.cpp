@@ -1,4 +1,6 @@
+#include "data/PointPageTable.h"
 #include "test_main_fixture.h"
+#include "test_standins.h"
 
 using Panels = MainWindowTest;
 
@@ -89,50 +91,116 @@ TEST_F(Panels, ConceptionVesselDoesNotPageAndVesselTextWinsOverMeridian)
     EXPECT_EQ(source("Picture2"), QStringLiteral("\\koten\\任骨空.bmp"));
 }
 
-// Windows of later parts, registered by name as their helpers do.
-class RecordingForm : public plat::Form
+class PanelWindows : public MainWindowTest
 {
-public:
-    explicit RecordingForm(const QString &name, QStringList &shown) : plat::Form(name), shown_(shown) {}
-
 protected:
-    void onLoad() override { shown_.append(objectName()); }
-    plat::DesignTable design() const override { return kDesign; }
-
-private:
-    QStringList &shown_;
-    static constexpr plat::Design kDesign[] = {{plat::Kind::Picture, "Picture1", 0, 0, 100, 100},
-                                               {plat::Kind::Web, "WebBrowser1", 0, 0, 100, 100}};
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        StandInForm::registerAll({"Form4", "Form18"});
+        StandInForm::loads().clear();
+    }
+    plat::Form *window(const char *name) { return plat::FormRegistry::instance().find(QString::fromUtf8(name)); }
+    QString reading() { return window("Form4")->picture(QStringLiteral("Picture1"))->pictureSource(); }
+    plat::FakeWebView &pageView()
+    {
+        return static_cast<plat::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
+    }
 };
 
-TEST_F(Panels, LaunchersShowWindowsByName)
+TEST_F(PanelWindows, ReadingFollowsTheListTextsWhateverPanelOrKind)
 {
-    f().Command35_Click(); // nothing registered yet: nothing happens
-    f().Command40_Click();
-    QStringList loaded;
-    for (const char *name : {"Form11", "Form301", "Form3", "Form4", "Form18"}) {
-        const QString formName = QString::fromUtf8(name);
-        plat::FormRegistry::instance().registerFactory(formName, [formName, &loaded] {
-            return new RecordingForm(formName, loaded);
-        });
+    struct Row {
+        const char *name;
+        const char *meridian; // chosen first; "" none
+        const char *vessel;   // then written into Combo16; "" none
+        const char *panel;
+        int kind;
+        const char *expected; // "" no picture
+    };
+    const Row rows[] = {
+        {"nothing chosen", "", "", "Picture2", 1, ""},
+        {"lung, first panel", "手太陰肺経", "", "Picture2", 1, "\\koten\\手太陰.bmp"},
+        {"lung, fourth panel, pathology", "手太陰肺経", "", "Picture5", 2, "\\koten\\手太陰.bmp"},
+        {"gallbladder, third panel", "足少陽胆経", "", "Picture4", 1, "\\koten\\足少陽.bmp"},
+        {"spleen: placeholder", "足太陰脾経", "", "Picture3", 1, "#992"},
+        {"conception vessel over stomach", "足陽明胃経", "任脈", "Picture2", 1, "\\koten\\任脈.bmp"},
+        {"governor vessel over lung", "手太陰肺経", "督脈", "Picture2", 1, "#992"},
+        {"vessel name in the meridian list", "任脈", "", "Picture2", 1, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::resetForms();
+        if (*row.meridian)
+            f().combo(QStringLiteral("Combo1"))->setText(QString::fromUtf8(row.meridian));
+        if (*row.vessel)
+            f().combo(QStringLiteral("Combo16"))->setText(QString::fromUtf8(row.vessel));
+        f().text_kind = row.kind;
+        emit f().picture(QString::fromUtf8(row.panel))->clicked();
+        ASSERT_NE(window("Form4"), nullptr);
+        EXPECT_TRUE(window("Form4")->isVisible());
+        EXPECT_EQ(reading(), QString::fromUtf8(row.expected));
+        EXPECT_EQ(window("Form4")->picture(QStringLiteral("Picture1"))->picture().isNull(), !*row.expected);
     }
-    f().Command35_Click();
-    EXPECT_EQ(loaded, (QStringList{"Form11", "Form301"}));
-    f().Command40_Click();
-    EXPECT_TRUE(plat::FormRegistry::instance().find(QStringLiteral("Form3"))->isVisible());
+    EXPECT_TRUE(testsupport::errors().isEmpty());
 
-    choose("足少陽胆経");
-    f().picture(QStringLiteral("Picture4"))->clicked();
-    plat::Form *readings = plat::FormRegistry::instance().find(QStringLiteral("Form4"));
-    ASSERT_NE(readings, nullptr);
-    EXPECT_EQ(readings->picture(QStringLiteral("Picture1"))->pictureSource(), QStringLiteral("\\koten\\足少陽.bmp"));
-    f().Command27_Click();
+    // Open and scrolled: the same window at the same place, the new reading.
+    StandInForm::loads().clear();
+    window("Form4")->picture(QStringLiteral("Picture1"))->setTop(-2300);
+    choose("手陽明大腸経");
     f().PictureN_Click();
-    EXPECT_EQ(readings->picture(QStringLiteral("Picture1"))->pictureSource(), QStringLiteral("#992"));
+    EXPECT_TRUE(StandInForm::loads().isEmpty());
+    EXPECT_EQ(reading(), QStringLiteral("\\koten\\手陽明.bmp"));
+    EXPECT_EQ(window("Form4")->picture(QStringLiteral("Picture1"))->top(), -2300);
+}
 
-    f().Command20_Click();
+TEST_F(PanelWindows, PointPictureOpensThePointsPageInThePageWindow)
+{
+    const QString blank = QStringLiteral("about:blank");
+    auto pageOf = [](const char *file) { return data::pageUrl(QString::fromUtf8(file)).toString(); };
+    ASSERT_TRUE(testsupport::waitFor([&] { return lastPage() == pageOf("01_0.html"); })); // the start page
+    const int mainPages = int(page().navigations.size());
+
+    // First creation: the page asked for is what the prepared view ends on.
+    program().meridian_no = 2;
+    program().point_no = 4;
     f().Picture9_Click();
-    plat::Form *pageWindow = plat::FormRegistry::instance().find(QStringLiteral("Form18"));
-    auto &view = static_cast<plat::FakeWebView &>(pageWindow->web(QStringLiteral("WebBrowser1"))->view());
-    EXPECT_TRUE(view.requestedUrl().toString().endsWith(QStringLiteral("00_demo.html")));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !pageView().appended.isEmpty(); }));
+    EXPECT_TRUE(window("Form18")->isVisible());
+    EXPECT_EQ(pageView().requestedUrl().toString(), pageOf("02_04.html"));
+
+    struct Row {
+        const char *name;
+        int meridian, point;
+        const char *expected; // "" the page before stays
+    };
+    const Row rows[] = {
+        {"large intestine 2", 2, 2, "00_demo.html"},
+        {"lung 7", 1, 7, "01_07.html"},
+        {"lung outside its points", 1, 12, ""},
+        {"gallbladder 44", 11, 44, "11_44.html"},
+        {"governor vessel", 13, 5, "00_demo.html"},
+        {"conception vessel 24", 14, 24, "14_24.html"},
+        {"nothing chosen", 0, 0, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString before = pageView().requestedUrl().toString();
+        program().meridian_no = row.meridian;
+        program().point_no = row.point;
+        f().Picture9_Click();
+        EXPECT_EQ(pageView().requestedUrl().toString(), *row.expected ? pageOf(row.expected) : before);
+    }
+
+    // Closed (as a step closes it) and clicked again: loaded afresh, the page last.
+    window("Form18")->closeForm();
+    program().meridian_no = 1;
+    program().point_no = 3;
+    f().Picture9_Click();
+    const QList<QUrl> &navigations = pageView().navigations;
+    ASSERT_EQ(navigations.size(), 2);
+    EXPECT_EQ(navigations[0].toString(), blank);
+    EXPECT_EQ(navigations[1].toString(), pageOf("01_03.html"));
+    EXPECT_EQ(StandInForm::loads(), (QStringList{"Form18", "Form18"}));
+    EXPECT_EQ(int(page().navigations.size()), mainPages); // the main view untouched
 }
