@@ -1,6 +1,9 @@
 #include "data/PointPageTable.h"
 #include "test_main_fixture.h"
 #include "test_standins.h"
+#include "platform/Paths.h"
+
+#include <QTemporaryDir>
 
 using Panels = MainWindowTest;
 
@@ -152,6 +155,21 @@ TEST_F(PanelWindows, ReadingFollowsTheListTextsWhateverPanelOrKind)
     EXPECT_TRUE(StandInForm::loads().isEmpty());
     EXPECT_EQ(reading(), QStringLiteral("\\koten\\手陽明.bmp"));
     EXPECT_EQ(window("Form4")->picture(QStringLiteral("Picture1"))->top(), -2300);
+}
+
+TEST_F(PanelWindows, MissingReadingIsReportedAndTheWindowStaysEmpty)
+{
+    choose("手太陰肺経");
+    testsupport::errors().clear();
+    QTemporaryDir empty; // a program folder without the readings
+    plat::paths::setProgramFolder(empty.path());
+    f().PictureN_Click();
+    plat::paths::setProgramFolder(QString());
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("手太陰.bmp")));
+    EXPECT_TRUE(window("Form4")->isVisible());
+    EXPECT_TRUE(window("Form4")->picture(QStringLiteral("Picture1"))->picture().isNull());
+    EXPECT_TRUE(f().isLoaded());
 }
 
 TEST_F(PanelWindows, PointPictureOpensThePointsPageInThePageWindow)
