@@ -6,16 +6,22 @@
 
 namespace {
 
-// The first reading of the kana search that selects the point.
+// The reading of the kana search that finds the point alone (its direct
+// row), else the first shared reading that offers it.
 QString readingOf(int meridian, int point)
 {
+    const char *shared = nullptr;
     for (const search::ReadingRow &row : search::readingRows()) {
         for (int i = 0; i < row.count; ++i) {
-            if (row.points[i].meridian == meridian && row.points[i].point == point)
+            if (row.points[i].meridian != meridian || row.points[i].point != point)
+                continue;
+            if (row.isDirect())
                 return QString::fromUtf8(row.reading);
+            if (!shared)
+                shared = row.reading;
         }
     }
-    return {};
+    return shared ? QString::fromUtf8(shared) : QString();
 }
 
 } // namespace

@@ -131,9 +131,13 @@ void Form7::pickerStep(bool withPage)
 void Form7::pickCandidate(int k)
 {
     plat::forms<Form1>().shape(QStringLiteral("Shape1"))->setVisible(false);
-    if (const auto &point = shown_[k - 1])
+    const std::optional<SelectionRow> point = shown_[k - 1];
+    if (point)
         SelectPoint(*point, SelectVariant::Candidate, PlaceholderKind::File);
     pickerStep(false);
+    // The chosen point's page as well, so that record and page agree.
+    if (point)
+        SHUJI_SARCE();
     closeForm();
 }
 

@@ -18,7 +18,8 @@ public:
 
     // "検索": hides the main window's markers and runs the five reading procedures.
     void search();
-    // A click on candidate picture k (1-3): selects the point that picture shows.
+    // A click on candidate picture k (1-3): selects the point that picture shows
+    // and loads its page.
     void pickCandidate(int k);
     // Loads the page of the current selection into the main window's view.
     void SHUJI_SARCE();

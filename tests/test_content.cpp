@@ -4,9 +4,11 @@
 #include "data/MeridianTable.h"
 #include "data/PointPageTable.h"
 #include "data/PointRecord.h"
+#include "main/SelectPoint.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/RecordFile.h"
+#include "search/ReadingRow.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -181,6 +183,56 @@ TEST_F(Content, PointFilesHoldOneRecordPerPoint)
     EXPECT_EQ(data::readPoint(8, 26)[data::Field::Name].trimmed(), QStringLiteral("彧中"));
     EXPECT_EQ(data::readPoint(7, 3)[data::Field::Name].trimmed(), QStringLiteral("(眉衝）"));
     EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
+// Every picture a reading row names: the point picture (also a candidate's),
+// the label strip and the map of either style.
+TEST_F(Content, EveryPictureTheReadingRowsName)
+{
+    QSet<QString> files, resources;
+    for (const search::ReadingRow &row : search::readingRows()) {
+        for (int k = 0; k < row.count; ++k) {
+            const SelectionRow &point = row.points[k];
+            files << data::pointPicture(point.meridian, point.point) << data::labelStrip(point.meridian, point.point);
+            for (int picType : {1, 2}) {
+                const QString map = mapSourceFor(point, picType, PlaceholderKind::File);
+                (map.startsWith(QLatin1Char('#')) ? resources : files) << map;
+            }
+        }
+    }
+    EXPECT_EQ(missingPictures(files.values()), QStringList());
+    EXPECT_TRUE(files.contains(QStringLiteral("\\pic\\任脈拡大.bmp")));
+    EXPECT_EQ(resources, (QSet<QString>{QStringLiteral("#103"), QStringLiteral("#1103")}));
+    const data::ImgProvider provider;
+    for (const QString &resource : resources)
+        EXPECT_FALSE(provider.GetImage(resource.mid(1).toInt()).isNull()) << resource.toStdString();
+}
+
+// A point file's reading is the one that finds the point alone; a point
+// offered only among candidates carries the shared reading.
+TEST_F(Content, PointFilesCarryTheReadingThatFindsThePoint)
+{
+    testsupport::TempDrive drive;
+    struct Row {
+        int meridian, point;
+        const char *reading;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {11, 41, "あしりんきゅう"},
+        {11, 44, "あしきょういん"},
+        {7, 66, "あしつうこく"},
+        {8, 20, "はらつうこく"},
+        {10, 16, "てんゆう"},
+        {13, 6, "じゅうしちついげ"},
+        {11, 6, "けんり"},
+        {13, 18, "しんどう"},
+        {14, 24, "しょうしょう"},
+    };
+    // clang-format on
+    for (const Row &r : rows)
+        EXPECT_EQ(data::readPoint(r.meridian, r.point)[data::Field::Reading].trimmed(), QString::fromUtf8(r.reading))
+            << r.meridian << "-" << r.point;
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "search/Registration.h"
 #include "test_main_fixture.h"
 
+#include "platform/Paths.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The kana search selecting points on the main window.
@@ -62,55 +66,291 @@ protected:
     }
 };
 
-// Every direct row of meridians 1-6, by its first reading.
-struct Direct {
+// Every direct row of the five tables, by each of its readings; one case per
+// meridian, so the window is set up once for its rows.
+struct DirectReading {
     int procedure, block;
-    const ReadingRow *row;
+    const char *reading;
+    const SelectionRow *point;
 };
 
-std::vector<Direct> directRows()
+std::vector<DirectReading> directReadingsOf(int meridian)
 {
-    std::vector<Direct> rows;
-    for (int n : {1, 2}) {
+    std::vector<DirectReading> readings;
+    for (int n = 1; n <= search::kProcedureCount; ++n) {
         int block = 0;
         for (const ReadingRow &row : search::readingTable(n)) {
             ++block;
-            if (row.isDirect())
-                rows.push_back({n, block, &row});
+            if (!row.isDirect() || row.points[0].meridian != meridian)
+                continue;
+            for (const char *reading : {row.reading, row.otherReading}) {
+                if (reading)
+                    readings.push_back({n, block, reading, &row.points[0]});
+            }
         }
     }
-    return rows;
+    return readings;
 }
 
-class EveryDirectRow : public KanaSearchTest, public ::testing::WithParamInterface<Direct>
+class EveryDirectRow : public KanaSearchTest, public ::testing::WithParamInterface<int>
 {
+protected:
+    void expectRow(const SelectionRow &point)
+    {
+        EXPECT_EQ(program().meridian_no, point.meridian);
+        EXPECT_EQ(program().point_no, point.point);
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), data::fullName(point.meridian));
+        EXPECT_EQ(text("Text9"), record(point.meridian, point.point));
+        EXPECT_EQ(source("Picture9"), data::pointPicture(point.meridian, point.point));
+        EXPECT_EQ(source("Picture6"), data::labelStrip(point.meridian, point.point));
+        EXPECT_EQ(source("Picture1"), mapSourceFor(point, program().pic_type, PlaceholderKind::File));
+        EXPECT_EQ(f().mapTop(), point.location.scroll_top);
+        // The search hid all three markers; the row shows those it places.
+        const char *const markers[] = {"Shape1", "Shape3", "Shape4"};
+        for (int i = 0; i < 3; ++i) {
+            const MarkerCell &cell = point.location.marker[i];
+            EXPECT_EQ(shown(markers[i]), cell.state == MarkerCell::Place) << markers[i];
+            if (cell.state == MarkerCell::Place) {
+                EXPECT_EQ(marker(markers[i])->pixelLeft(), cell.left) << markers[i];
+                EXPECT_EQ(marker(markers[i])->pixelTop(), cell.top) << markers[i];
+            }
+        }
+        const bool vessel = point.meridian >= 13;
+        EXPECT_EQ(shown("Combo1"), !vessel);
+        EXPECT_EQ(shown("Combo16"), vessel);
+        if (vessel)
+            EXPECT_EQ(f().combo(QStringLiteral("Combo16"))->text(), data::fullName(point.meridian));
+        const auto page = data::pageFor(point.meridian, point.point);
+        ASSERT_TRUE(page.has_value());
+        EXPECT_EQ(lastPage(), data::pageUrl(*page).toString());
+        EXPECT_TRUE(kana().isVisible()); // the search window stays
+    }
 };
 
 TEST_P(EveryDirectRow, SelectsItsPointOnTheMainWindow)
 {
-    const ReadingRow &row = *GetParam().row;
-    const SelectionRow &point = row.points[0];
-    showAllMarkers();
-    search(row.reading);
-
-    expectSelected(point, row.reading);
-    EXPECT_FALSE(shown("Shape3"));
-    EXPECT_FALSE(shown("Shape4"));
-    EXPECT_TRUE(shown("Combo1"));
-    EXPECT_FALSE(shown("Combo16"));
-    EXPECT_EQ(source("Picture1"), point.meridian == 1 ? QStringLiteral("#103") : QStringLiteral("\\pic\\999.bmp"));
-    const auto page = data::pageFor(point.meridian, point.point);
-    ASSERT_TRUE(page.has_value());
-    EXPECT_EQ(lastPage(), data::pageUrl(*page).toString());
-    EXPECT_EQ(program().pic_type, 2);
-    EXPECT_TRUE(kana().isVisible()); // the search window stays
+    const auto readings = directReadingsOf(GetParam());
+    ASSERT_FALSE(readings.empty());
+    for (const DirectReading &d : readings) {
+        SCOPED_TRACE(testing::Message() << "seach" << d.procedure << " block " << d.block << " " << d.reading);
+        for (const int picType : {2, 1}) {
+            program().pic_type = picType;
+            showAllMarkers();
+            search(d.reading);
+            expectRow(*d.point);
+            EXPECT_EQ(program().pic_type, picType);
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Meridians1to6, EveryDirectRow, ::testing::ValuesIn(directRows()),
-                         [](const ::testing::TestParamInfo<Direct> &info) {
-                             return "seach" + std::to_string(info.param.procedure) + "_block" +
-                                    std::to_string(info.param.block);
+INSTANTIATE_TEST_SUITE_P(Meridians, EveryDirectRow, ::testing::Range(1, data::kMeridianCount + 1),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "meridian" + std::to_string(info.param);
                          });
+
+// A few rows with every value taken from the lists they were written from.
+TEST_F(KanaSearchTest, ListedRowsShowTheirPointMapAndPage)
+{
+    struct Spot {
+        bool shown;
+        double left, top;
+    };
+    constexpr Spot hidden{false, 0, 0};
+    struct Case {
+        const char *name, *reading;
+        int picType, meridian, point;
+        double top;
+        Spot markers[3];
+        const char *map, *page;
+        const char *tooltip; // of Combo1; nullptr for a vessel
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"bladder 1", "せいめい", 2, 7, 1, 0, {{true, 309, 124}, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", "Bladder Meridian"},
+        {"gallbladder 1, enlarged map", "どうしりょう", 2, 11, 1, 0, {{true, 465, 122}, {true, 167, 123}, hidden}, "#1103", "11_01.html", "Gallbadder Meridian"},
+        {"gallbladder 1, WHO map", "どうしりょう", 1, 11, 1, 0, {{true, 465, 122}, {true, 167, 123}, hidden}, "\\pic\\胆経KK.bmp", "11_01.html", "Gallbadder Meridian"},
+        {"pericardium 1", "てんち", 2, 9, 1, 0, {{true, 378, 414}, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", "Pericardium Meridian"},
+        {"governor vessel 1", "ちょうきょう", 2, 13, 1, -4440, {{true, 511.5, 811}, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", nullptr},
+        {"governor vessel 36", "ぎんこう", 1, 13, 36, 0, {hidden, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", nullptr},
+        {"conception vessel 1, enlarged map", "えいん", 2, 14, 1, -4440, {{true, 344, 839}, hidden, hidden}, "\\pic\\任脈拡大.bmp", "14_01.html", nullptr},
+        {"conception vessel 1, WHO map", "えいん", 1, 14, 1, -4440, {{true, 344, 839}, hidden, hidden}, "\\pic\\任脈KK.bmp", "14_01.html", nullptr},
+    };
+    // clang-format on
+    const char *const markers[] = {"Shape1", "Shape3", "Shape4"};
+    for (const Case &c : cases) {
+        program().pic_type = c.picType;
+        showAllMarkers();
+        search(c.reading);
+        EXPECT_EQ(program().meridian_no, c.meridian) << c.name;
+        EXPECT_EQ(program().point_no, c.point) << c.name;
+        EXPECT_EQ(text("Text9"), record(c.meridian, c.point)) << c.name;
+        EXPECT_EQ(source("Picture1"), QString::fromUtf8(c.map)) << c.name;
+        EXPECT_EQ(f().mapTop(), c.top) << c.name;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(shown(markers[i]), c.markers[i].shown) << c.name << " " << markers[i];
+            if (c.markers[i].shown) {
+                EXPECT_EQ(marker(markers[i])->pixelLeft(), c.markers[i].left) << c.name << " " << markers[i];
+                EXPECT_EQ(marker(markers[i])->pixelTop(), c.markers[i].top) << c.name << " " << markers[i];
+            }
+        }
+        EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/") + QString::fromUtf8(c.page))) << c.name;
+        if (c.tooltip)
+            EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(), QString::fromUtf8(c.tooltip)) << c.name;
+    }
+    EXPECT_EQ(source("Picture9"), QStringLiteral("\\K\\任1.bmp"));
+    EXPECT_EQ(source("Picture6"), QStringLiteral("\\Y\\任脈1.bmp"));
+}
+
+// The vessel list takes over from the meridian list and gives it back.
+TEST_F(KanaSearchTest, VesselRowsSwitchTheListsAndAMeridianRowSwitchesBack)
+{
+    const qsizetype before = page().navigations.size();
+    search("ちょうきょう");
+    EXPECT_EQ(program().meridian_no, 13);
+    EXPECT_EQ(text("Text9"), QStringLiteral("13-1"));
+    EXPECT_FALSE(shown("Combo1"));
+    EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), QStringLiteral("督脈"));
+    EXPECT_TRUE(shown("Combo16"));
+    EXPECT_EQ(f().combo(QStringLiteral("Combo16"))->text(), QStringLiteral("督脈"));
+    // Nothing was selected before, so the row's request is the press's only one.
+    ASSERT_EQ(page().navigations.size(), before + 1);
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/00_demo.html")));
+
+    search("えいん");
+    EXPECT_EQ(program().meridian_no, 14);
+    EXPECT_EQ(f().mapTop(), -4440);
+    EXPECT_EQ(f().combo(QStringLiteral("Combo16"))->text(), QStringLiteral("任脈"));
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/14_01.html")));
+
+    // "任脈" stays in the vessel list; the row's own values still win.
+    search("てんち");
+    EXPECT_EQ(program().meridian_no, 9);
+    EXPECT_EQ(f().mapTop(), 0);
+    EXPECT_TRUE(shown("Combo1"));
+    EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), QStringLiteral("手厥陰心包経"));
+    EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(), QStringLiteral("Pericardium Meridian"));
+    EXPECT_FALSE(shown("Combo16"));
+}
+
+TEST_F(KanaSearchTest, TextsThatMatchNoReadingKeepAVesselSelection)
+{
+    search("ちょうきょう");
+    struct Case {
+        const char *name, *text;
+    };
+    for (const Case c : {Case{"leading blank", " てんち"}, Case{"katakana", "テンチ"},
+                         Case{"trailing blank", "てんち "}, Case{"empty", ""}}) {
+        showAllMarkers();
+        const qsizetype before = page().navigations.size();
+        search(c.text);
+        EXPECT_EQ(program().meridian_no, 13) << c.name;
+        EXPECT_EQ(program().point_no, 1) << c.name;
+        for (const char *name : {"Shape1", "Shape3", "Shape4"})
+            EXPECT_FALSE(shown(name)) << c.name << " " << name;
+        EXPECT_FALSE(shown("Combo1")) << c.name;
+        EXPECT_TRUE(shown("Combo16")) << c.name;
+        EXPECT_EQ(f().combo(QStringLiteral("Combo16"))->text(), QStringLiteral("督脈")) << c.name;
+        EXPECT_EQ(page().navigations.size(), before + 4) << c.name; // the four tails with a page
+    }
+}
+
+TEST_F(KanaSearchTest, ASharedReadingOfBladderAndKidneyThenADirectOne)
+{
+    search("せいめい");
+    search("つうこく");
+    EXPECT_DOUBLE_EQ(kana().widthInTwips(), 5040);
+    EXPECT_EQ(candidate(1), QStringLiteral("\\K\\膀胱66.bmp"));
+    EXPECT_EQ(candidate(2), QStringLiteral("\\K\\腎20.bmp"));
+    EXPECT_EQ(program().meridian_no, 7);
+    EXPECT_EQ(program().point_no, 1);
+
+    search("はらつうこく");
+    EXPECT_EQ(program().meridian_no, 8);
+    EXPECT_EQ(program().point_no, 20);
+    EXPECT_EQ(f().mapTop(), -2220);
+    EXPECT_EQ(marker("Shape1")->pixelLeft(), 224);
+    EXPECT_EQ(marker("Shape1")->pixelTop(), 510);
+    EXPECT_DOUBLE_EQ(kana().widthInTwips(), 5040);
+    EXPECT_EQ(candidate(1), QStringLiteral("\\K\\膀胱66.bmp"));
+    EXPECT_EQ(candidate(2), QStringLiteral("\\K\\腎20.bmp"));
+}
+
+// A pick shows the chosen point's page, as a direct row does, so that the
+// record and the page agree.
+TEST_F(KanaSearchTest, APickedCandidateShowsItsOwnPage)
+{
+    struct Case {
+        const char *reading;
+        int k, meridian, point;
+        const char *page;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"けんり", 2, 14, 11, "14_11.html"},
+        {"きょういん", 1, 11, 11, "11_11.html"},
+        {"ようこう", 2, 11, 35, "11_35.html"},
+        {"しょうよう", 2, 3, 42, "00_demo.html"},
+        {"しょうしょう", 3, 14, 24, "14_24.html"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        search("ちゅうふ"); // lung 1 and its own page first
+        search(c.reading);
+        clickCandidate(c.k);
+        EXPECT_EQ(program().meridian_no, c.meridian) << c.reading;
+        EXPECT_EQ(program().point_no, c.point) << c.reading;
+        EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/") + QString::fromUtf8(c.page)))
+            << c.reading << " " << lastPage().toStdString();
+        EXPECT_FALSE(kana().isLoaded()) << c.reading;
+        f().Command40_Click();
+        plat::forms<Form3>().button(QStringLiteral("Command2"))->click();
+    }
+    search("けんり");
+    clickCandidate(2);
+    EXPECT_EQ(f().mapTop(), -4440);
+    EXPECT_EQ(marker("Shape1")->pixelLeft(), 344);
+    EXPECT_EQ(marker("Shape1")->pixelTop(), 574);
+    EXPECT_EQ(f().combo(QStringLiteral("Combo16"))->text(), QStringLiteral("任脈"));
+}
+
+// A missing picture is reported and its box stays empty; the row's other
+// steps still run.
+TEST_F(KanaSearchTest, AMissingPictureIsReportedOnceAndTheRowStillSelects)
+{
+    search("ちゅうふ");
+    ASSERT_FALSE(f().picture(QStringLiteral("Picture9"))->picture().isNull());
+    // A program folder with the map and the label strip, without the point pictures.
+    QTemporaryDir folder;
+    for (const char *name : {"pic/999.bmp", "Y/膀胱経1.bmp"}) {
+        const QString target = folder.filePath(QString::fromUtf8(name));
+        QDir().mkpath(QFileInfo(target).path());
+        ASSERT_TRUE(QFile::copy(testsupport::contentFolder() + QLatin1Char('/') + QString::fromUtf8(name), target));
+    }
+    struct Restore {
+        ~Restore() { plat::paths::setProgramFolder(QString()); }
+    } restore;
+    plat::paths::setProgramFolder(folder.path());
+    testsupport::errors().clear();
+
+    search("せいめい");
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("膀胱1.bmp")));
+    EXPECT_EQ(program().meridian_no, 7);
+    EXPECT_EQ(program().point_no, 1);
+    EXPECT_EQ(text("Text9"), record(7, 1));
+    EXPECT_TRUE(shown("Shape1"));
+    EXPECT_EQ(marker("Shape1")->pixelLeft(), 309);
+    EXPECT_TRUE(f().picture(QStringLiteral("Picture9"))->picture().isNull()); // left empty
+    EXPECT_EQ(source("Picture6"), QStringLiteral("\\Y\\膀胱経1.bmp"));
+    EXPECT_FALSE(f().picture(QStringLiteral("Picture6"))->picture().isNull());
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/00_demo.html")));
+
+    // A shared reading whose pictures are missing still widens the window.
+    testsupport::errors().clear();
+    search("つうこく");
+    EXPECT_EQ(testsupport::errors().size(), 2);
+    EXPECT_DOUBLE_EQ(kana().widthInTwips(), 5040);
+}
 
 TEST_F(KanaSearchTest, TwoReadingRowsSelectTheirPointByEitherReading)
 {
@@ -206,10 +446,8 @@ TEST_F(KanaSearchTest, ASharedReadingShowsThePicturesAndAClickSelectsOne)
     EXPECT_FALSE(shown("Shape1"));
     EXPECT_EQ(lastPage(), page().navigations.at(pages - 1).toString());
 
-    const qsizetype beforeClick = page().navigations.size();
     clickCandidate(2);
     expectSelected(search::at(3, 42, -14740, 379, 1540), "stomach 42");
-    EXPECT_EQ(page().navigations.size(), beforeClick); // a pick loads no page
     EXPECT_FALSE(kana().isVisible());
     EXPECT_FALSE(kana().isLoaded());
 }
