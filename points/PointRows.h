@@ -81,6 +81,10 @@ extern const PointTable kStomachList, kStomachNext, kStomachPrevious;
 extern const PointTable kSpleen, kHeart, kSmallIntestine; // one set of rows serves all three uses
 extern const PointTable kBladderList, kBladderNext, kBladderPrevious;
 extern const PointTable kKidneyList, kKidneyNext, kKidneyPrevious;
+extern const PointTable kPericardiumList, kPericardiumNext, kPericardiumPrevious;
+extern const PointTable kTripleEnergizerList, kTripleEnergizerNext, kTripleEnergizerPrevious;
+extern const PointTable kGallbladderList, kGallbladderNext, kGallbladderPrevious;
+extern const PointTable kLiverList, kLiverNext, kLiverPrevious;
 // clang-format on
 } // namespace rows
 

@@ -17,6 +17,10 @@ const PointTable *pointTable(TableUse use, int meridian)
         {&kSmallIntestine, &kSmallIntestine, &kSmallIntestine},
         {&kBladderList, &kBladderNext, &kBladderPrevious},
         {&kKidneyList, &kKidneyNext, &kKidneyPrevious},
+        {&kPericardiumList, &kPericardiumNext, &kPericardiumPrevious},
+        {&kTripleEnergizerList, &kTripleEnergizerNext, &kTripleEnergizerPrevious},
+        {&kGallbladderList, &kGallbladderNext, &kGallbladderPrevious},
+        {&kLiverList, &kLiverNext, &kLiverPrevious},
     };
     // clang-format on
     if (meridian < 1 || meridian > data::kMeridianCount)

@@ -30,13 +30,15 @@ protected:
     {
         MainWindowTest::SetUp();
         // Record n of meridian m numbered "m-n", so a test tells which file was read.
-        for (int m : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
-            for (int n = 1; n <= data::meridian(m)->lastPoint; ++n) {
-                data::PointRecord record;
-                record[data::Field::Number] = QStringLiteral("%1-%2").arg(m).arg(n);
-                data::writePoint(m, n, record);
-            }
-        }
+        const auto write = [](int m, int n) {
+            data::PointRecord record;
+            record[data::Field::Number] = QStringLiteral("%1-%2").arg(m).arg(n);
+            data::writePoint(m, n, record);
+        };
+        for (auto [m, n] : {std::pair{1, 1}, {1, 5}, {1, 11}, {2, 1}, {2, 20}, {3, 1}, {3, 26}, {3, 29}, {3, 32},
+                            {3, 45}, {4, 1}, {6, 19}, {7, 1}, {7, 4}, {7, 38}, {7, 67}, {8, 1}, {8, 26}, {8, 27},
+                            {9, 1}, {10, 20}, {11, 1}, {11, 44}, {12, 1}, {12, 14}})
+            write(m, n);
     }
 
     // The point-information layout on `point` of the meridian named.
@@ -143,6 +145,33 @@ TEST_F(PointSteps, ListPickMovesOnlyTheMarkersItsRowNames)
     f().combo(QStringLiteral("Combo2"))->pickItem(10); // a lung pick names Shape1 only
     expectMarker("Shape1", P(56, 774));
     expectMarker("Shape4", P(112, 130));
+
+    f().combo(QStringLiteral("Combo12"))->pickItem(41); // 地五会 places Shape3
+    expectMarker("Shape1", P(436, 1557));
+    expectMarker("Shape3", P(176, 1535));
+    f().combo(QStringLiteral("Combo12"))->pickItem(42); // 侠谿 leaves it
+    expectMarker("Shape1", P(450, 1562));
+    expectMarker("Shape3", P(176, 1535));
+    f().combo(QStringLiteral("Combo11"))->pickItem(19); // 角孫: Shape1 only
+    expectMarker("Shape1", P(289, 113));
+    expectMarker("Shape3", P(176, 1535));
+    expectMarker("Shape4", P(112, 130));
+}
+
+TEST_F(PointSteps, TripleEnergizerThirdMarkerComesAndGoes)
+{
+    at("手少陽三焦経", 19);
+    f().Command23_Click();
+    expectMarker("Shape3", P(142, 114));
+    expectMarker("Shape4", P(501, 113));
+    f().Command23_Click();
+    expectMarker("Shape3", P(513, 132));
+    expectMarker("Shape4", H);
+    f().Command22_Click();
+    expectMarker("Shape4", P(501, 113));
+    f().Command22_Click();
+    expectMarker("Shape3", P(138, 130));
+    expectMarker("Shape4", H);
 }
 
 TEST_F(PointSteps, NextPoint)
@@ -205,7 +234,31 @@ TEST_F(PointSteps, NextPoint)
          {8, 1, "8-1", "\\K\\腎1.bmp", "\\Y\\腎経1.bmp", -14740, {P(195, 1634), H, H}},
          "足少陰腎経",
          "00_demo.html"},
-        // The liver has no rows yet; its end is data.
+        {"kidney into pericardium",
+         "足少陰腎経",
+         27,
+         {9, 1, "9-1", "\\K\\心包1.bmp", "\\Y\\心包経1.bmp", 0, {P(378, 414), H, H}},
+         "手厥陰心包経",
+         "00_demo.html"},
+        {"triple energizer third marker",
+         "手少陽三焦経",
+         19,
+         {10, 20, "10-20", "\\K\\三焦20.bmp", "\\Y\\三焦経11.bmp", 0, {P(289, 113), P(142, 114), P(501, 113)}},
+         "手少陽三焦経",
+         "00_demo.html"},
+        {"triple energizer into gallbladder",
+         "手少陽三焦経",
+         23,
+         {11, 1, "11-1", "\\K\\胆1.bmp", "\\Y\\胆経23.bmp", 0, {P(465, 122), P(167, 123), H}},
+         "足少陽胆経",
+         "11_01.html"},
+        // The gallbladder row of point 1 leaves its second marker on screen.
+        {"gallbladder into liver",
+         "足少陽胆経",
+         44,
+         {12, 1, "12-1", "\\K\\肝1.bmp", "\\Y\\肝経1.bmp", -14740, {P(361, 1586), P(167, 123), H}},
+         "足厥陰肝経",
+         "00_demo.html"},
         {"liver into lung",
          "足厥陰肝経",
          14,
@@ -296,6 +349,30 @@ TEST_F(PointSteps, PreviousPoint)
          "手太陽小腸経",
          "#999",
          "00_demo.html"},
+        {"liver into gallbladder",
+         "足厥陰肝経",
+         1,
+         2,
+         {11, 44, "11-44", "\\K\\胆44.bmp", "\\Y\\胆経44.bmp", -14740, {P(482, 1577), P(186, 1579), H}},
+         "足少陽胆経",
+         "#1103",
+         "11_44.html"},
+        {"liver into gallbladder, WHO map",
+         "足厥陰肝経",
+         1,
+         1,
+         {11, 44, "11-44", "\\K\\胆44.bmp", "\\Y\\胆経44.bmp", -14740, {P(482, 1577), P(186, 1579), H}},
+         "足少陽胆経",
+         "#1104",
+         "11_44.html"},
+        {"lung into liver",
+         "手太陰肺経",
+         1,
+         2,
+         {12, 14, "12-14", "\\K\\肝14.bmp", "\\Y\\肝経14.bmp", 0, {P(428, 503), L, P(1, 1)}},
+         "足厥陰肝経",
+         "#999",
+         "00_demo.html"},
         {"above the last point",
          "手太陰肺経",
          30,
@@ -323,6 +400,8 @@ TEST_F(PointSteps, PreviousPoint)
         expectScreen(row.screen);
         EXPECT_EQ(combo1(), QString::fromUtf8(row.combo1));
         EXPECT_EQ(source("Picture1"), QString::fromUtf8(row.map));
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(),
+                  QString::fromUtf8(data::meridian(row.screen.meridian)->englishName));
         EXPECT_TRUE(lastPage().endsWith(QString::fromUtf8(row.page))) << lastPage().toStdString();
     }
 }

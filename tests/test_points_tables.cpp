@@ -26,7 +26,7 @@ const char *useName(TableUse use)
 } // namespace
 
 // Meridians with rows so far.
-constexpr int kMeridiansWithRows = 8;
+constexpr int kMeridiansWithRows = 12;
 
 // Every use has one marker row per point, in point order (the candidate
 // places of meridians 4-6 aside); every row names a point within its meridian.
@@ -94,6 +94,20 @@ TEST(PointTables, IrregularItemNames)
         {7, "申脉", 62},
         {8, "肓兪", 16},
         {8, "彧中", 26},
+        {9, "げき門", 4},
+        {10, "四とく", 9},
+        {10, "消れき", 12},
+        {10, "肩りょう", 14},
+        {10, "天りょう", 15},
+        {10, "天ゆう", 16},
+        {10, "けい脈", 18},
+        {10, "和りょう", 22},
+        {11, "瞳子りょう", 1},
+        {11, "居りょう", 29},
+        {11, "(風市)", 31},
+        {11, "（風市）", std::nullopt},
+        {11, "中とく", 32},
+        {12, "(急脈)", 12},
     };
     for (const Case &c : cases)
         EXPECT_EQ(itemPoint(*pointTable(TableUse::List, c.meridian), QString::fromUtf8(c.text)), c.point) << c.text;
@@ -207,7 +221,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, PointLookup, testing::Values(
     LookupCase{"NextKidney7HidesShape3", TableUse::Next, 8, 8, 7, "\\Y\\腎経7.bmp", -14740, {P(157, 1449), H, L}},
     LookupCase{"NextKidney27SharedStrip", TableUse::Next, 8, 8, 27, "\\Y\\腎経11.bmp", 0, {P(208, 299), L, L}},
     LookupCase{"PreviousKidney1", TableUse::Previous, 8, 8, 1, "\\Y\\腎経1.bmp", -14740, {P(195, 1634), H, L}},
-    LookupCase{"PreviousKidney16", TableUse::Previous, 8, 8, 16, "\\Y\\腎経11.bmp", -4440, {P(224, 628), L, L}}),
+    LookupCase{"PreviousKidney16", TableUse::Previous, 8, 8, 16, "\\Y\\腎経11.bmp", -4440, {P(224, 628), L, L}},
+    LookupCase{"ListPericardium1OnlyWhilePericardium", TableUse::List, 9, 10, 1, "\\Y\\心包経1.bmp", std::nullopt, {P(378, 414), L, L}},
+    LookupCase{"ListTripleEnergizer20OnlyShape1", TableUse::List, 10, 10, 20, "\\Y\\三焦経20.bmp", 0, {P(289, 113), L, L}},
+    LookupCase{"ListGallbladder1OnlyWhileGallbladder", TableUse::List, 11, 12, 1, "\\Y\\胆経1.bmp", std::nullopt, {P(465, 122), L, L}},
+    LookupCase{"ListGallbladder31", TableUse::List, 11, 3, 31, "\\Y\\胆経31.bmp", -8880, {P(384, 948), L, L}},
+    LookupCase{"ListGallbladder42TwoMarkers", TableUse::List, 11, 11, 42, "\\Y\\胆経42.bmp", -14740, {P(436, 1557), P(176, 1535), L}},
+    LookupCase{"ListLiver14", TableUse::List, 12, 1, 14, "\\Y\\肝経14.bmp", 0, {P(428, 503), L, L}},
+    LookupCase{"NextPericardium1AfterWrap", TableUse::Next, 9, 10, 1, "\\Y\\心包経1.bmp", std::nullopt, {P(378, 414), L, L}},
+    LookupCase{"NextTripleEnergizer1", TableUse::Next, 10, 10, 1, "\\Y\\三焦経1.bmp", -4440, {P(472, 870), L, L}},
+    LookupCase{"NextTripleEnergizer20ThreeMarkers", TableUse::Next, 10, 10, 20, "\\Y\\三焦経11.bmp", 0, {P(289, 113), P(142, 114), P(501, 113)}},
+    LookupCase{"PreviousPericardium9", TableUse::Previous, 9, 9, 9, "\\Y\\心包経9.bmp", -4440, {P(68, 859), L, L}},
+    LookupCase{"PreviousTripleEnergizer23", TableUse::Previous, 10, 10, 23, "\\Y\\三焦経11.bmp", 0, {P(363, 105), P(566, 105), L}},
+    LookupCase{"NextGallbladder1SharedStrip", TableUse::Next, 11, 11, 1, "\\Y\\胆経23.bmp", 0, {P(465, 122), P(167, 123), L}},
+    LookupCase{"PreviousGallbladder44", TableUse::Previous, 11, 11, 44, "\\Y\\胆経44.bmp", -14740, {P(482, 1577), P(186, 1579), H}},
+    LookupCase{"NextLiver1AfterWrap", TableUse::Next, 12, 1, 1, "\\Y\\肝経1.bmp", std::nullopt, {P(361, 1586), L, L}},
+    LookupCase{"NextLiver9HidesShape3", TableUse::Next, 12, 12, 9, "\\Y\\肝経9.bmp", -8880, {P(450, 1026), H, L}},
+    LookupCase{"PreviousLiver14", TableUse::Previous, 12, 12, 14, "\\Y\\肝経14.bmp", 0, {P(428, 503), L, L}}),
     [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
 // clang-format on
 
