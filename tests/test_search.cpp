@@ -182,6 +182,70 @@ TEST(ReadingTables, TheTwoRowsWithTheirOwnMarkerSteps)
         EXPECT_EQ(cell.state, MarkerCell::Leave);
 }
 
+// The rules the listed values follow, as a second route to the rows of
+// meridians 7-14: the map's scroll by point range, the Left of marker 1
+// where a line of points shares it, and the markers a gallbladder row places.
+TEST(ReadingTables, DirectRowsOfMeridians7to14FollowTheirBands)
+{
+    struct Band {
+        int meridian, first, last;
+        double scrollTop;
+    };
+    // clang-format off
+    const Band bands[] = {
+        {7, 1, 17, 0}, {7, 18, 24, -2220}, {7, 25, 35, -4440}, {7, 37, 40, -8880}, {7, 41, 46, 0},
+        {7, 47, 52, -2220}, {7, 53, 54, -4440}, {7, 55, 67, -14740},
+        {8, 1, 10, -14740}, {8, 11, 16, -4440}, {8, 17, 27, -2220},
+        {9, 1, 2, 0}, {9, 3, 3, -2220}, {9, 4, 9, -4440},
+        {10, 1, 10, -4440}, {10, 11, 23, 0},
+        {11, 1, 23, 0}, {11, 24, 24, -2220}, {11, 25, 30, -4440}, {11, 31, 33, -8880}, {11, 34, 44, -14740},
+        {12, 1, 7, -14740}, {12, 9, 12, -8880},
+        {13, 1, 14, -4440}, {13, 15, 36, 0},
+        {14, 1, 15, -4440}, {14, 16, 23, 0},
+    };
+    struct Line {
+        int meridian, first, last;
+        double left;
+    };
+    const Line lines[] = {
+        {7, 8, 10, 494}, {7, 11, 30, 484}, {7, 31, 35, 498}, {7, 41, 52, 451}, {7, 53, 54, 461},
+        {8, 11, 21, 224},
+        {13, 1, 28, 511.5}, {13, 29, 35, 133.5},
+        {14, 1, 23, 344},
+    };
+    // clang-format on
+    // Gallbladder points with three and with two markers; the others have one.
+    const QSet<int> threeMarkers{13, 15, 16, 17, 18, 30};
+    const QSet<int> twoMarkers{1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 14, 19, 25, 26, 27, 28, 29, 40, 41, 42, 43, 44};
+    int rows = 0;
+    for (int n = 3; n <= kProcedureCount; ++n) {
+        for (const ReadingRow &row : readingTable(n)) {
+            if (!row.isDirect())
+                continue;
+            ++rows;
+            const SelectionRow &r = row.points[0];
+            const auto band = std::find_if(std::begin(bands), std::end(bands), [&](const Band &b) {
+                return b.meridian == r.meridian && r.point >= b.first && r.point <= b.last;
+            });
+            ASSERT_NE(band, std::end(bands)) << row.reading;
+            EXPECT_EQ(r.location.scroll_top, band->scrollTop) << row.reading;
+            for (const Line &l : lines) {
+                if (l.meridian == r.meridian && r.point >= l.first && r.point <= l.last)
+                    EXPECT_EQ(r.location.marker[0].left, l.left) << row.reading;
+            }
+            if (r.meridian == 11) {
+                const int placed = std::count_if(std::begin(r.location.marker), std::end(r.location.marker),
+                                                 [](const MarkerCell &c) { return c.state == MarkerCell::Place; });
+                EXPECT_EQ(placed, threeMarkers.contains(r.point) ? 3
+                                  : twoMarkers.contains(r.point) ? 2
+                                                                 : 1)
+                    << row.reading;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 88 + 84 + 56);
+}
+
 // One named case per block of the tables.
 struct Block {
     int procedure;
