@@ -169,6 +169,8 @@ TEST_F(KanaSearchTest, ListedRowsShowTheirPointMapAndPage)
         {"bladder 1", "せいめい", 2, 7, 1, 0, {{true, 309, 124}, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", "Bladder Meridian"},
         {"gallbladder 1, enlarged map", "どうしりょう", 2, 11, 1, 0, {{true, 465, 122}, {true, 167, 123}, hidden}, "#1103", "11_01.html", "Gallbadder Meridian"},
         {"gallbladder 1, WHO map", "どうしりょう", 1, 11, 1, 0, {{true, 465, 122}, {true, 167, 123}, hidden}, "\\pic\\胆経KK.bmp", "11_01.html", "Gallbadder Meridian"},
+        {"gallbladder 30", "かんちょう", 2, 11, 30, -4440, {{true, 341, 769}, {true, 524, 765}, {true, 183, 768}}, "#1103", "11_30.html", "Gallbadder Meridian"},
+        {"gallbladder 31 after 30", "ふうし", 2, 11, 31, -8880, {{true, 384, 968}, hidden, hidden}, "#1103", "11_31.html", "Gallbadder Meridian"},
         {"pericardium 1", "てんち", 2, 9, 1, 0, {{true, 378, 414}, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", "Pericardium Meridian"},
         {"governor vessel 1", "ちょうきょう", 2, 13, 1, -4440, {{true, 511.5, 811}, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", nullptr},
         {"governor vessel 36", "ぎんこう", 1, 13, 36, 0, {hidden, hidden, hidden}, "\\pic\\999.bmp", "00_demo.html", nullptr},
