@@ -85,6 +85,8 @@ extern const PointTable kPericardiumList, kPericardiumNext, kPericardiumPrevious
 extern const PointTable kTripleEnergizerList, kTripleEnergizerNext, kTripleEnergizerPrevious;
 extern const PointTable kGallbladderList, kGallbladderNext, kGallbladderPrevious;
 extern const PointTable kLiverList, kLiverNext, kLiverPrevious;
+extern const PointTable kGovernorList, kGovernorNext, kGovernorPrevious;
+extern const PointTable kConceptionList, kConceptionNext, kConceptionPrevious;
 // clang-format on
 } // namespace rows
 

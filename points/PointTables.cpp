@@ -21,6 +21,8 @@ const PointTable *pointTable(TableUse use, int meridian)
         {&kTripleEnergizerList, &kTripleEnergizerNext, &kTripleEnergizerPrevious},
         {&kGallbladderList, &kGallbladderNext, &kGallbladderPrevious},
         {&kLiverList, &kLiverNext, &kLiverPrevious},
+        {&kGovernorList, &kGovernorNext, &kGovernorPrevious},
+        {&kConceptionList, &kConceptionNext, &kConceptionPrevious},
     };
     // clang-format on
     if (meridian < 1 || meridian > data::kMeridianCount)

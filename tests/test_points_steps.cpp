@@ -37,7 +37,7 @@ protected:
         };
         for (auto [m, n] : {std::pair{1, 1}, {1, 5}, {1, 11}, {2, 1}, {2, 20}, {3, 1}, {3, 26}, {3, 29}, {3, 32},
                             {3, 45}, {4, 1}, {6, 19}, {7, 1}, {7, 4}, {7, 38}, {7, 67}, {8, 1}, {8, 26}, {8, 27},
-                            {9, 1}, {10, 20}, {11, 1}, {11, 44}, {12, 1}, {12, 14}})
+                            {9, 1}, {10, 20}, {11, 1}, {11, 44}, {12, 1}, {12, 14}, {13, 18}, {13, 36}, {14, 24}})
             write(m, n);
     }
 
@@ -502,6 +502,51 @@ TEST_F(PointSteps, VesselsStopAtTheirEnds)
     f().Command22_Click();
     EXPECT_EQ(program().meridian_no, 14);
     EXPECT_EQ(program().point_no, 1);
+}
+
+TEST_F(PointSteps, GovernorVessel)
+{
+    f().Command20_Click();
+    f().Command27_Click();
+    f().Command24_Click();
+    ASSERT_TRUE(shown("Combo14"));
+    const qsizetype pages = page().navigations.size();
+    f().combo(QStringLiteral("Combo14"))->pickItem(17); // 神道
+    expectScreen({13, 18, "13-18", "\\K\\督18.bmp", "\\Y\\督脈18.bmp", 0, {P(511.5, 406), H, H}});
+    f().combo(QStringLiteral("Combo14"))->pickItem(35); // 齦交 has no marker
+    expectScreen({13, 36, "13-36", "\\K\\督36.bmp", "\\Y\\督脈36.bmp", 0, {P(511.5, 406), H, H}});
+    EXPECT_EQ(page().navigations.size(), pages);
+
+    f().Command23_Click(); // the vessel stops at its end
+    expectScreen({13, 36, "13-36", "\\K\\督36.bmp", "\\Y\\督脈36.bmp", 0, {H, H, H}});
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("00_demo.html"))) << lastPage().toStdString();
+
+    program().point_no = 26;
+    f().Command23_Click();
+    expectMarker("Shape3", P(393, 136));
+    program().point_no = 32;
+    f().Command23_Click();
+    expectMarker("Shape1", P(133.5, 174));
+    expectMarker("Shape3", H);
+}
+
+TEST_F(PointSteps, ConceptionVessel)
+{
+    f().Command20_Click();
+    f().Command27_Click();
+    f().combo(QStringLiteral("Combo16"))->setText(QStringLiteral("任脈"));
+    f().Combo16_Click();
+    ASSERT_EQ(program().meridian_no, 14);
+    program().point_no = 1;
+    f().Command23_Click();
+    EXPECT_EQ(source("Picture6"), QStringLiteral("\\Y\\任脈2.bmp"));
+    program().point_no = 23;
+    for (int n = 0; n < 2; ++n)
+        f().Command23_Click();
+    expectScreen({14, 24, "14-24", "\\K\\任24.bmp", "\\Y\\任脈2.bmp", 0, {P(345, 217), L, L}});
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("14_24.html"))) << lastPage().toStdString();
+    f().Command22_Click();
+    EXPECT_EQ(program().point_no, 23);
 }
 
 TEST_F(PointSteps, PointListButtonShowsTheCurrentList)

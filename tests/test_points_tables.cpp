@@ -25,14 +25,11 @@ const char *useName(TableUse use)
 
 } // namespace
 
-// Meridians with rows so far.
-constexpr int kMeridiansWithRows = 12;
-
 // Every use has one marker row per point, in point order (the candidate
 // places of meridians 4-6 aside); every row names a point within its meridian.
 TEST(PointTables, RowsCoverTheirMeridians)
 {
-    for (int meridian = 1; meridian <= kMeridiansWithRows; ++meridian) {
+    for (int meridian = 1; meridian <= data::kMeridianCount; ++meridian) {
         const int last = data::meridian(meridian)->lastPoint;
         for (TableUse use : {TableUse::List, TableUse::Next, TableUse::Previous}) {
             SCOPED_TRACE(testing::Message() << "meridian " << meridian << " " << useName(use));
@@ -54,14 +51,14 @@ TEST(PointTables, RowsCoverTheirMeridians)
                 EXPECT_TRUE(band.meridian == 0 || band.meridian == meridian);
         }
     }
-    for (int meridian = kMeridiansWithRows + 1; meridian <= data::kMeridianCount; ++meridian)
-        EXPECT_EQ(pointTable(TableUse::Next, meridian), nullptr) << meridian;
+    EXPECT_EQ(pointTable(TableUse::Next, 0), nullptr);
+    EXPECT_EQ(pointTable(TableUse::Next, data::kMeridianCount + 1), nullptr);
 }
 
 TEST(PointTables, ListItemsAreThePointsInOrder)
 {
     const int counts[] = {11, 20, 45, 21, 9, 19, 67, 27, 9, 23, 44, 14, 36, 24};
-    for (int meridian = 1; meridian <= kMeridiansWithRows; ++meridian) {
+    for (int meridian = 1; meridian <= data::kMeridianCount; ++meridian) {
         const QStringList items = pointListItems(meridian);
         ASSERT_EQ(items.size(), counts[meridian - 1]) << meridian;
         const PointTable &table = *pointTable(TableUse::List, meridian);
@@ -108,6 +105,21 @@ TEST(PointTables, IrregularItemNames)
         {11, "（風市）", std::nullopt},
         {11, "中とく", 32},
         {12, "(急脈)", 12},
+        {13, "(八椎下)", 15},
+        {13, "(巨闕兪)", 19},
+        {13, "（巨闕兪）", std::nullopt},
+        {13, "あ門", 23},
+        {13, "腦戸", 25},
+        {13, "脳戸", std::nullopt},
+        {13, "しん会", 30},
+        {13, "素りょう", 33},
+        {13, "齦交", 36},
+        {14, "下かん", 10},
+        {14, "中かん", 12},
+        {14, "上かん", 13},
+        {14, "だん中", 17},
+        {14, "せんき", 21},
+        {14, "承漿", 24},
     };
     for (const Case &c : cases)
         EXPECT_EQ(itemPoint(*pointTable(TableUse::List, c.meridian), QString::fromUtf8(c.text)), c.point) << c.text;
@@ -237,14 +249,28 @@ INSTANTIATE_TEST_SUITE_P(Rows, PointLookup, testing::Values(
     LookupCase{"PreviousGallbladder44", TableUse::Previous, 11, 11, 44, "\\Y\\胆経44.bmp", -14740, {P(482, 1577), P(186, 1579), H}},
     LookupCase{"NextLiver1AfterWrap", TableUse::Next, 12, 1, 1, "\\Y\\肝経1.bmp", std::nullopt, {P(361, 1586), L, L}},
     LookupCase{"NextLiver9HidesShape3", TableUse::Next, 12, 12, 9, "\\Y\\肝経9.bmp", -8880, {P(450, 1026), H, L}},
-    LookupCase{"PreviousLiver14", TableUse::Previous, 12, 12, 14, "\\Y\\肝経14.bmp", 0, {P(428, 503), L, L}}),
+    LookupCase{"PreviousLiver14", TableUse::Previous, 12, 12, 14, "\\Y\\肝経14.bmp", 0, {P(428, 503), L, L}},
+    LookupCase{"ListGovernor18", TableUse::List, 13, 13, 18, "\\Y\\督脈18.bmp", 0, {P(511.5, 406), L, L}},
+    LookupCase{"ListGovernor29SecondLine", TableUse::List, 13, 1, 29, "\\Y\\督脈29.bmp", 0, {P(133.5, 52), L, L}},
+    LookupCase{"ListGovernor36NoMarker", TableUse::List, 13, 13, 36, "\\Y\\督脈36.bmp", 0, {}},
+    LookupCase{"ListConception23", TableUse::List, 14, 14, 23, "\\Y\\任脈23.bmp", 0, {P(344, 246), L, L}},
+    LookupCase{"NextGovernor1AnyMeridian", TableUse::Next, 13, 0, 1, "\\Y\\督脈1.bmp", -4440, {P(511.5, 811), L, L}},
+    LookupCase{"NextGovernor27ShowsShape3", TableUse::Next, 13, 13, 27, "\\Y\\督脈27.bmp", 0, {P(511.5, 81), P(393, 136), L}},
+    LookupCase{"NextGovernor33HidesShape3", TableUse::Next, 13, 13, 33, "\\Y\\督脈33.bmp", 0, {P(133.5, 174), H, L}},
+    LookupCase{"NextGovernor36NoMarker", TableUse::Next, 13, 13, 36, "\\Y\\督脈36.bmp", 0, {}},
+    LookupCase{"PreviousGovernor26HidesShape3", TableUse::Previous, 13, 13, 26, "\\Y\\督脈26.bmp", 0, {P(511.5, 110), H, L}},
+    LookupCase{"PreviousGovernor32", TableUse::Previous, 13, 13, 32, "\\Y\\督脈32.bmp", 0, {P(133.5, 82), P(276, 136), L}},
+    LookupCase{"PreviousGovernor33LeavesShape3", TableUse::Previous, 13, 13, 33, "\\Y\\督脈33.bmp", 0, {P(133.5, 174), L, L}},
+    LookupCase{"NextConception1", TableUse::Next, 14, 14, 1, "\\Y\\任脈1.bmp", -4440, {P(344, 839), L, L}},
+    LookupCase{"NextConception23", TableUse::Next, 14, 14, 23, "\\Y\\任脈2.bmp", 0, {P(344, 238), L, L}},
+    LookupCase{"PreviousConception24", TableUse::Previous, 14, 14, 24, "\\Y\\任脈2.bmp", 0, {P(345, 217), L, L}}),
     [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
 // clang-format on
 
 // Every picture a row can show is part of the generated content.
 TEST(PointTables, EveryPictureTheRowsNameExists)
 {
-    for (int meridian = 1; meridian <= kMeridiansWithRows; ++meridian) {
+    for (int meridian = 1; meridian <= data::kMeridianCount; ++meridian) {
         const int last = data::meridian(meridian)->lastPoint;
         for (int point = 1; point <= last; ++point) {
             QStringList names = {data::pointPicture(meridian, point)};
