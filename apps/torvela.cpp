@@ -1,3 +1,4 @@
+#include "companions/Registration.h"
 #include "main/Form500.h"
 #include "platform/FormRegistry.h"
 #include "search/Registration.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("torvela"));
     registerWindowForms();
     registerSearchForms();
+    registerEightVesselsForm();
     app.setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
     // The opening animation is the start window; it shows the main window.
     plat::forms<Form500>().showForm();

@@ -101,7 +101,30 @@ void Output::design(const QString &fileName, const QImage &image)
     qrcDesign_.append(fileName);
 }
 
+void Output::companionDesign(const QString &fileName, const QImage &image)
+{
+    savePng(QStringLiteral("design"), fileName, image);
+}
+
+void Output::companionList(const QString &name, const QList<int> &resources, const QStringList &designs)
+{
+    List list{name, {}, designs};
+    for (int number : resources)
+        list.res.append(QStringLiteral("%1.png").arg(number));
+    companionLists_.append(list);
+}
+
 bool Output::finish()
+{
+    writeList(QStringLiteral("resources"), qrcRes_, qrcDesign_);
+    for (const List &list : companionLists_)
+        writeList(list.name, list.res, list.design);
+    for (const QString &path : failures_)
+        std::fprintf(stderr, "torvela_gen: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
+    return failures_.isEmpty();
+}
+
+void Output::writeList(const QString &name, const QStringList &res, const QStringList &design)
 {
     QByteArray qrc = "<RCC>\n";
     const auto section = [&qrc](const char *prefix, const QStringList &files) {
@@ -110,14 +133,11 @@ bool Output::finish()
             qrc += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(f, QLatin1String(prefix)).toUtf8();
         qrc += "  </qresource>\n";
     };
-    section("res", qrcRes_);
-    section("design", qrcDesign_);
+    section("res", res);
+    section("design", design);
     qrc += "</RCC>\n";
     // Always written: the build compares its time with the generator's.
-    QSaveFile list(resourceDir_ + QStringLiteral("/resources.qrc"));
+    QSaveFile list(resourceDir_ + QLatin1Char('/') + name + QStringLiteral(".qrc"));
     if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size() || !list.commit())
         fail(list.fileName());
-    for (const QString &path : failures_)
-        std::fprintf(stderr, "torvela_gen: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
-    return failures_.isEmpty();
 }

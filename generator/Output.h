@@ -20,6 +20,10 @@ public:
     // A compiled-in picture: resource n (":/res/n.png") or a design picture (":/design/name").
     void resource(int number, const QImage &image);
     void design(const QString &fileName, const QImage &image);
+    // A design picture that only a companion program carries: in no list but its own.
+    void companionDesign(const QString &fileName, const QImage &image);
+    // A companion program's own resource list ("<name>.qrc") of pictures written here.
+    void companionList(const QString &name, const QList<int> &resources, const QStringList &designs);
 
     // Writes resources.qrc; false when anything failed on the way.
     bool finish();
@@ -27,12 +31,18 @@ public:
 
 private:
     void fail(const QString &path);
+    void writeList(const QString &name, const QStringList &res, const QStringList &design);
     void savePng(const QString &prefix, const QString &fileName, const QImage &image);
 
     QString programDir_;
     QString resourceDir_;
     QStringList qrcRes_;
     QStringList qrcDesign_;
+    struct List {
+        QString name;
+        QStringList res, design;
+    };
+    QList<List> companionLists_;
     QStringList failures_;
     int written_ = 0;
 };

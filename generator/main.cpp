@@ -1,3 +1,4 @@
+#include "generator/CompanionContent.h"
 #include "generator/DesignPictures.h"
 #include "generator/Output.h"
 #include "generator/Pages.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     writeProgramPictures(out);
     resources::writeResources(out);
     design::writeDesignPictures(out);
+    companioncontent::writeCompanionContent(out);
     const bool ok = out.finish();
     std::printf("torvela_gen: %d files in %lld ms\n", out.written(), static_cast<long long>(clock.elapsed()));
     return ok ? 0 : 1;

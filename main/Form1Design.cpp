@@ -1,4 +1,5 @@
 #include "main/Form1.h"
+#include "main/Form1Design.h"
 
 // The main window's controls: place (twips), caption, font, visibility.
 namespace {
@@ -203,3 +204,5 @@ const plat::Design kDesign[] = {
 } // namespace
 
 plat::DesignTable Form1::design() const { return kDesign; }
+
+plat::DesignTable form1Design() { return kDesign; }

@@ -50,6 +50,8 @@ QString resolveProgram(const QString &program)
 
 void recordStartsForTesting(QList<StartRecord> *sink) { recorder() = sink; }
 
+QString findProgram(const QString &program) { return resolveProgram(program); }
+
 bool startProgram(const QString &program, const QStringList &arguments)
 {
     if (recorder()) {

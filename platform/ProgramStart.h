@@ -13,6 +13,9 @@ namespace plat {
 // when it cannot start.
 bool startProgram(const QString &program, const QStringList &arguments = {});
 
+// The file startProgram would run for that name; empty when there is none.
+QString findProgram(const QString &program);
+
 // Opens a web address in the user's browser.
 bool openWebAddress(const QString &address);
 

@@ -1,0 +1,16 @@
+#include "companions/Program.h"
+#include "companions/Registration.h"
+#include "companions/fennick/Form1.h"
+#include "platform/FormRegistry.h"
+
+#include <QApplication>
+
+// fennick: the purchase window.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("fennick"));
+    registerFennickForms();
+    companions::runAsStartWindow(plat::forms<fennick::Form1>());
+    return app.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Form.h"
+
+// The licence agreement, to read only.
+namespace fennick {
+
+class Form2 : public plat::Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kName = "Form2";
+    Form2();
+
+    static QString licenceText();
+
+protected:
+    plat::DesignTable design() const override;
+    void onLoad() override;
+    void connectEvents() override;
+};
+
+} // namespace fennick
