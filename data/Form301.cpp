@@ -7,7 +7,6 @@
 #include "data/PrepareWebView.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
-#include "windows/Form303.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -154,7 +153,10 @@ void Form301::connectEvents()
     onClick("cmdadd", [this] { clearBoxes(); });
     onClick("Command5", [this] { editPageFile(); });
     onClick("Command3", [] { plat::forms<Form302>().showForm(); });
-    onClick("Command4", [] { plat::forms<Form303>().showForm(); });
+    onClick("Command4", [] {
+        if (plat::Form *glossary = plat::FormRegistry::instance().byName(QStringLiteral("Form303")))
+            glossary->showForm();
+    });
     onClick("Command1", [this] { closeEditor(); });
 }
 
@@ -230,7 +232,9 @@ void Form301::closeEditor()
 {
     closeForm();
     plat::FormRegistry::instance().close<Form302>();
-    plat::FormRegistry::instance().close<Form303>();
+    // Closing the glossary that was never opened creates it first.
+    if (plat::Form *glossary = plat::FormRegistry::instance().byName(QStringLiteral("Form303")))
+        glossary->closeForm();
 }
 
 void Form301::readRecord(int meridian, int record)

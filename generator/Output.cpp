@@ -79,10 +79,12 @@ void Output::driveFolder(const QString &windowsPath)
         fail(path);
 }
 
-void Output::savePng(const QString &prefix, const QString &fileName, const QImage &image)
+void Output::saveCompiled(const QString &prefix, const QString &fileName, const QImage &image)
 {
     const QString path = resourceDir_ + QLatin1Char('/') + prefix + QLatin1Char('/') + fileName;
-    const QByteArray bytes = encoded(image.convertToFormat(QImage::Format_RGB888), "PNG");
+    // A ".jpg" name is stored as JPEG, as some windows keep their pictures.
+    const char *format = fileName.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "PNG";
+    const QByteArray bytes = encoded(image.convertToFormat(QImage::Format_RGB888), format);
     if (bytes.isEmpty() || !writeIfChanged(path, bytes))
         fail(path);
     ++written_;
@@ -91,19 +93,19 @@ void Output::savePng(const QString &prefix, const QString &fileName, const QImag
 void Output::resource(int number, const QImage &image)
 {
     const QString name = QStringLiteral("%1.png").arg(number);
-    savePng(QStringLiteral("res"), name, image);
+    saveCompiled(QStringLiteral("res"), name, image);
     qrcRes_.append(name);
 }
 
 void Output::design(const QString &fileName, const QImage &image)
 {
-    savePng(QStringLiteral("design"), fileName, image);
+    saveCompiled(QStringLiteral("design"), fileName, image);
     qrcDesign_.append(fileName);
 }
 
 void Output::companionDesign(const QString &fileName, const QImage &image)
 {
-    savePng(QStringLiteral("design"), fileName, image);
+    saveCompiled(QStringLiteral("design"), fileName, image);
 }
 
 void Output::companionList(const QString &name, const QList<int> &resources, const QStringList &designs)

@@ -32,7 +32,7 @@ public:
 private:
     void fail(const QString &path);
     void writeList(const QString &name, const QStringList &res, const QStringList &design);
-    void savePng(const QString &prefix, const QString &fileName, const QImage &image);
+    void saveCompiled(const QString &prefix, const QString &fileName, const QImage &image);
 
     QString programDir_;
     QString resourceDir_;

@@ -5,6 +5,7 @@
 #include "generator/PointFiles.h"
 #include "generator/ProgramPictures.h"
 #include "generator/Resources.h"
+#include "generator/WindowContent.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     resources::writeResources(out);
     design::writeDesignPictures(out);
     companioncontent::writeCompanionContent(out);
+    writeWindowContent(out);
     const bool ok = out.finish();
     std::printf("torvela_gen: %d files in %lld ms\n", out.written(), static_cast<long long>(clock.elapsed()));
     return ok ? 0 : 1;

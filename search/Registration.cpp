@@ -2,7 +2,6 @@
 
 #include "platform/FormRegistry.h"
 #include "search/Form1000.h"
-#include "search/Form19.h"
 #include "search/Form3.h"
 #include "search/Form7.h"
 
@@ -12,5 +11,4 @@ void registerSearchForms()
     registry.registerType<Form3>();
     registry.registerType<Form7>();
     registry.registerType<Form1000>();
-    registry.registerType<Form19>();
 }

@@ -11,6 +11,7 @@
 #include "platform/ProgramStart.h"
 #include "platform/RecordFile.h"
 #include "windows/Form303.h"
+#include "windows/Registration.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -53,6 +54,7 @@ class EditorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        registerWindowForms();
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));
         testsupport::errors().clear();
         editor::setMessageHookForTesting([this](const QString &text, bool beep) { messages.append({text, beep}); });

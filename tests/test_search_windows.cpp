@@ -3,6 +3,7 @@
 #include "search/Form3.h"
 #include "search/Form7.h"
 #include "search/Registration.h"
+#include "windows/Registration.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ protected:
     {
         testsupport::resetForms();
         registerSearchForms();
+        registerWindowForms(); // the indication-search pages
     }
     void TearDown() override { testsupport::resetForms(); }
 };

@@ -2,14 +2,17 @@
 
 #include "platform/Form.h"
 
-// The runtime advice window, shown with the editor; its contents come later.
+// The runtime advice window, shown with the editor: a note and a button
+// that opens the runtime pack's download page.
 class Form11 : public plat::Form
 {
     Q_OBJECT
 public:
     static constexpr const char *kName = "Form11";
-    Form11() : plat::Form(QString::fromUtf8(kName)) { setFormSize(5955, 5400); }
+    Form11();
 
 protected:
-    void onLoad() override { setCaption(QStringLiteral("エラーの出る場合")); }
+    plat::DesignTable design() const override;
+    void onLoad() override;
+    void connectEvents() override;
 };
