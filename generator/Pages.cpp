@@ -95,16 +95,20 @@ QByteArray glossaryPage()
 void writePages(Output &out)
 {
     const QString html = QString::fromUtf8(kDemoFolder) + QStringLiteral("html\\");
-    // Every page the page table names, written once, from the first point naming it.
+    // Every page the page tables name, written once, from the first point naming it.
     QMap<QString, std::pair<int, int>> pages;
-    for (int m = 1; m <= data::kMeridianCount; ++m) {
-        for (int p = 1; p <= data::meridian(m)->lastPoint; ++p) {
-            if (const auto name = data::pageFor(m, p); name && !pages.contains(*name))
-                pages.insert(*name, {m, p});
+    for (const data::PageTable table : {data::kMainPages, data::kBackChartPages}) {
+        for (int m = 1; m <= data::kMeridianCount; ++m) {
+            for (int p = 1; p <= data::meridian(m)->lastPoint; ++p) {
+                for (const QString &name : data::pagesFor(table, m, p)) {
+                    if (!pages.contains(name))
+                        pages.insert(name, {m, p});
+                }
+            }
         }
     }
     for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
-        const bool own = *data::pageFor(it->first, it->second) == data::pageName(it->first, it->second);
+        const bool own = it.key() == data::pageName(it->first, it->second);
         out.driveFile(html + it.key(), own ? pointPage(it->first, it->second) : placeholderPage());
     }
     out.driveFile(html + QStringLiteral("01_0.html"), startPage());

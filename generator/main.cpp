@@ -1,3 +1,4 @@
+#include "generator/BackChartPictures.h"
 #include "generator/CompanionContent.h"
 #include "generator/DesignPictures.h"
 #include "generator/Output.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     design::writeDesignPictures(out);
     companioncontent::writeCompanionContent(out);
     writeWindowContent(out);
+    writeBackChartPictures(out);
     const bool ok = out.finish();
     std::printf("torvela_gen: %d files in %lld ms\n", out.written(), static_cast<long long>(clock.elapsed()));
     return ok ? 0 : 1;

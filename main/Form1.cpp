@@ -1,6 +1,7 @@
 #include "main/Form1.h"
 
 #include "data/PointPageTable.h"
+#include "data/PointPanel.h"
 #include "data/PointRecord.h"
 #include "data/PrepareWebView.h"
 #include "main/MeridianViews.h"
@@ -178,28 +179,7 @@ void Form1::connectEvents()
 
 void Form1::findrecord(int meridian, int point)
 {
-    // Where each field of the record is shown; the reading is Picture9's tooltip.
-    struct Target {
-        data::Field field;
-        const char *box;
-    };
-    static constexpr Target kTargets[] = {
-        {data::Field::Number, "Text9"},         {data::Field::Reading, ""},
-        {data::Field::Source, "Text1"},         {data::Field::KeyPointClass, "Text2"},
-        {data::Field::Location, "Text3"},       {data::Field::Crossings, "Text6"},
-        {data::Field::Anatomy, "Text4"},        {data::Field::LocatingMethod, "Text5"},
-        {data::Field::Indications, "Text7"},
-    };
-    data::findrecord(meridian, point, data::kMainPanelOrder, [this](data::Field field, const QString &text) {
-        for (const Target &target : kTargets) {
-            if (target.field != field)
-                continue;
-            if (*target.box)
-                textBox(QString::fromUtf8(target.box))->setText(text);
-            else
-                picture(QStringLiteral("Picture9"))->setToolTip(text);
-        }
-    });
+    data::fillPanel(*this, meridian, point, data::kMainPanel);
 }
 
 void Form1::SHUJI_SARCE()

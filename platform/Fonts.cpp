@@ -6,6 +6,9 @@ QString substituteFontFamily(const QString &windowsName)
 {
     // Proportional and monospaced gothic faces map to the sans family,
     // the mincho faces to the serif family.
+    // The Latin-named user-interface gothic is proportional.
+    if (windowsName.compare(QStringLiteral("MS UI Gothic"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Noto Sans CJK JP");
     if (windowsName.contains(QStringLiteral("明朝")))
         return QStringLiteral("Noto Serif CJK JP");
     if (windowsName.contains(QStringLiteral("ゴシック"))) {

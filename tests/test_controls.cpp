@@ -161,6 +161,7 @@ TEST(Fonts, WindowsJapaneseFacesAreSubstituted)
     EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("Noto Sans CJK JP"));
     EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")), QStringLiteral("Noto Sans Mono CJK JP"));
     EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("ＭＳ 明朝")), QStringLiteral("Noto Serif CJK JP"));
+    EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("MS UI Gothic")), QStringLiteral("Noto Sans CJK JP"));
     EXPECT_EQ(plat::substituteFontFamily(QStringLiteral("Arial")), QStringLiteral("Arial"));
     const QFont font = plat::designFont(QStringLiteral("ＭＳ Ｐ明朝"), 10.5, true);
     EXPECT_EQ(font.family(), QStringLiteral("Noto Serif CJK JP"));

@@ -1,0 +1,31 @@
+#include "data/PointPanel.h"
+
+#include "platform/Form.h"
+
+namespace data {
+
+// clang-format off
+const std::array<PanelTarget, 9> kMainPanel = {{
+    {Field::Number, "Text9"},           {Field::Reading, "Picture9", true},
+    {Field::Source, "Text1"},           {Field::KeyPointClass, "Text2"},
+    {Field::Location, "Text3"},         {Field::Crossings, "Text6"},
+    {Field::Anatomy, "Text4"},          {Field::LocatingMethod, "Text5"},
+    {Field::Indications, "Text7"},
+}};
+// clang-format on
+
+void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelTarget> targets)
+{
+    const PointRecord record = readPoint(meridian, point);
+    for (const PanelTarget &target : targets) {
+        const QString name = QString::fromUtf8(target.control);
+        if (target.tooltip) {
+            if (auto *widget = qobject_cast<QWidget *>(form.anyControl(name)))
+                widget->setToolTip(record[target.field]);
+        } else if (plat::TextBox *box = form.textBox(name)) {
+            box->setText(record[target.field]);
+        }
+    }
+}
+
+} // namespace data
