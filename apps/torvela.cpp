@@ -1,6 +1,7 @@
 #include "companions/Registration.h"
 #include "main/Form500.h"
 #include "platform/FormRegistry.h"
+#include "regions/Registration.h"
 #include "search/Registration.h"
 #include "windows/Registration.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     registerWindowForms();
     registerSearchForms();
     registerEightVesselsForm();
+    registerRegionForms();
     app.setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
     // The opening animation is the start window; it shows the main window.
     plat::forms<Form500>().showForm();

@@ -5,6 +5,7 @@
 #include "generator/MapPoints.h"
 #include "generator/Output.h"
 #include "generator/Painting.h"
+#include "generator/RegionPictures.h"
 
 #include <QPainter>
 
@@ -204,22 +205,6 @@ QImage chart(const Row &row)
     return image;
 }
 
-QImage region(const Row &row)
-{
-    QImage image = paint::canvas(row.width, row.height, QColor(246, 248, 252));
-    QPainter p(&image);
-    const bool withCourses = row.drawing == Drawing::RegionCourses;
-    panels(p, row.caption, QRectF(0, 50, row.width, row.height - 90),
-           withCourses ? figure::Courses::All : figure::Courses::None);
-    p.setPen(QColor(40, 60, 110));
-    paint::fitted(p, QRectF(12, 6, row.width - 24, 40),
-                  QString::fromUtf8(row.caption) + (withCourses ? QStringLiteral("（流注）") : QString()),
-                  paint::gothic(28, true), Qt::AlignLeft | Qt::AlignVCenter);
-    footer(p, QRectF(0, row.height - 34, row.width, 28),
-           withCourses ? QString::fromUtf8(paint::kShownOnly) : QStringLiteral("デモ版の模式図です"));
-    return image;
-}
-
 } // namespace
 
 const QList<Row> &rows()
@@ -242,7 +227,7 @@ QImage draw(int number)
         return chart(*row);
     case Drawing::Region:
     case Drawing::RegionCourses:
-        return region(*row);
+        return regionpictures::draw(row->number, QSize(row->width, row->height));
     }
     return {};
 }

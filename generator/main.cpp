@@ -5,6 +5,7 @@
 #include "generator/Pages.h"
 #include "generator/PointFiles.h"
 #include "generator/ProgramPictures.h"
+#include "generator/RegionPictures.h"
 #include "generator/Resources.h"
 #include "generator/WindowContent.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     companioncontent::writeCompanionContent(out);
     writeWindowContent(out);
     writeBackChartPictures(out);
+    regionpictures::writePickerPicture(out);
     const bool ok = out.finish();
     std::printf("torvela_gen: %d files in %lld ms\n", out.written(), static_cast<long long>(clock.elapsed()));
     return ok ? 0 : 1;

@@ -35,36 +35,54 @@ QString mapSourceFor(const SelectionRow &row, int picType, PlaceholderKind place
     return placeholder == PlaceholderKind::File ? QStringLiteral("\\pic\\999.bmp") : QStringLiteral("#999");
 }
 
+QString hotSpotMapFor(const SelectionRow &row, int picType, PlaceholderKind placeholder)
+{
+    if (picType == 1 && row.whoMap && *row.whoMap)
+        return QString::fromUtf8(row.whoMap);
+    return mapSourceFor(row, 2, placeholder);
+}
+
 void SelectPoint(const SelectionRow &row, SelectVariant variant, PlaceholderKind placeholder,
                  const QString &selectingForm)
 {
-    const bool whole = variant == SelectVariant::HotSpot || variant == SelectVariant::KanaRow
-                       || variant == SelectVariant::Candidate;
+    const bool hotSpot = variant == SelectVariant::HotSpot;
+    const bool whole = hotSpot || variant == SelectVariant::KanaRow || variant == SelectVariant::Candidate;
+    const auto runs = [&](SkipStep step) { return !hotSpot || !(row.skip & step); };
     ProgramState &p = program();
     // Reaching the main window loads it first when it is closed.
     Form1 &f = plat::forms<Form1>();
     f.ensureLoaded();
-    if (variant == SelectVariant::HotSpot)
+    if (hotSpot && runs(SkipPicType))
         p.pic_type = 2;
     // Each step runs even when a picture before it is missing.
-    f.findrecord(row.meridian, row.point);
+    if (runs(SkipRecord))
+        f.findrecord(row.reader ? row.reader : row.meridian, row.point);
     p.point_no = row.point;
+    // The list's Change handler runs inside this write; the writes after it
+    // decide meridian_no and the map's Top.
     if (whole)
         f.combo(QStringLiteral("Combo1"))->setText(data::fullName(row.meridian));
+    if (row.added == AddedStep::ShowMeridianListAfterName) {
+        f.setVisible({QStringLiteral("Combo1")}, true);
+        f.setVisible({QStringLiteral("Combo16")}, false);
+    }
     f.loadPicture(QStringLiteral("Picture9"), data::pointPicture(row.meridian, row.point));
     f.loadPicture(QStringLiteral("Picture6"), data::labelStrip(row.meridian, row.point));
-    if (whole)
-        f.loadPicture(QStringLiteral("Picture1"), mapSourceFor(row, p.pic_type, placeholder));
-    f.setMapTop(row.location.scroll_top);
+    if (whole) {
+        f.loadPicture(QStringLiteral("Picture1"), hotSpot ? hotSpotMapFor(row, p.pic_type, placeholder)
+                                                          : mapSourceFor(row, p.pic_type, placeholder));
+    }
+    if (runs(SkipScrollTop))
+        f.setMapTop(row.location.scroll_top);
     static const char *const kMarkers[] = {"Shape1", "Shape3", "Shape4"};
     for (int i = 0; i < 3; ++i)
         f.setMarker(QString::fromUtf8(kMarkers[i]), row.location.marker[i]);
-    if (whole)
+    if (whole && runs(SkipMeridian))
         p.meridian_no = row.meridian;
-    if (variant == SelectVariant::HotSpot && !selectingForm.isEmpty()) {
+    if (hotSpot && runs(SkipClose) && !selectingForm.isEmpty()) {
         if (plat::Form *form = plat::FormRegistry::instance().byName(selectingForm))
             form->closeForm();
     }
-    if (variant == SelectVariant::HotSpot || variant == SelectVariant::KanaRow)
+    if (hotSpot || variant == SelectVariant::KanaRow)
         f.SHUJI_SARCE();
 }

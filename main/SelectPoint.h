@@ -29,14 +29,37 @@ struct PointLocation {
 // Which placeholder a row of a meridian without maps shows.
 enum class PlaceholderKind { File, Resource }; // "\pic\999.bmp" or resource 999
 
+// Steps of the hot-spot sequence, numbered as they run: 1 pic_type, 2 record,
+// 3 point_no, 4 Combo1 text, 5 point picture and strip, 6 map, 7 map Top,
+// 8 markers, 9 meridian_no, 10 close the selecting window, 11 page.
+// A hot-spot row may leave some of them out.
+enum SkipStep : unsigned {
+    SkipPicType = 1u << 1,
+    SkipRecord = 1u << 2,
+    SkipScrollTop = 1u << 7,
+    SkipMeridian = 1u << 9,
+    SkipClose = 1u << 10,
+};
+
+// A step a hot-spot row adds, named by where it runs.
+enum class AddedStep {
+    None,
+    ShowMeridianListAfterName, // after step 4: Combo1 shown, then Combo16 hidden
+};
+
 struct SelectionRow {
     int meridian = 0;
     int point = 0;
     PointLocation location;
     // Map pictures as "#n" (resource) or a file name; empty: derived from the
-    // meridian by the map-source table.
+    // meridian by the map-source table. Hot spots show the enlarged-style map
+    // whatever pic_type is, and `whoMap` only when a row gives one (its second
+    // map, used while pic_type is 1).
     const char *enlargedMap = "";
     const char *whoMap = "";
+    int reader = 0;    // meridian whose point file is read; 0 its own
+    unsigned skip = 0; // SkipStep bits (hot spots only)
+    AddedStep added = AddedStep::None;
 };
 
 enum class SelectVariant {
@@ -49,8 +72,11 @@ enum class SelectVariant {
 
 // The map picture a row shows for the current pic_type ("#103", "\pic\肺経KK.bmp").
 QString mapSourceFor(const SelectionRow &row, int picType, PlaceholderKind placeholder);
+// The map a hot-spot row shows: its second map while pic_type is 1, else its
+// enlarged-style map.
+QString hotSpotMapFor(const SelectionRow &row, int picType, PlaceholderKind placeholder);
 
 // Performs the row on the main window. `placeholder` says which placeholder
 // the calling window uses; `selectingForm` is closed for hot spots.
-void SelectPoint(const SelectionRow &row, SelectVariant variant,
-                 PlaceholderKind placeholder = PlaceholderKind::File, const QString &selectingForm = QString());
+void SelectPoint(const SelectionRow &row, SelectVariant variant, PlaceholderKind placeholder = PlaceholderKind::File,
+                 const QString &selectingForm = QString());

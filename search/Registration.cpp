@@ -1,7 +1,6 @@
 #include "search/Registration.h"
 
 #include "platform/FormRegistry.h"
-#include "search/Form1000.h"
 #include "search/Form3.h"
 #include "search/Form7.h"
 
@@ -10,5 +9,4 @@ void registerSearchForms()
     plat::FormRegistry &registry = plat::FormRegistry::instance();
     registry.registerType<Form3>();
     registry.registerType<Form7>();
-    registry.registerType<Form1000>();
 }

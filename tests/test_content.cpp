@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/RecordFile.h"
+#include "regions/RegionTable.h"
 #include "search/ReadingRow.h"
 
 #include <QFileInfo>
@@ -233,6 +234,34 @@ TEST_F(Content, PointFilesCarryTheReadingThatFindsThePoint)
     for (const Row &r : rows)
         EXPECT_EQ(data::readPoint(r.meridian, r.point)[data::Field::Reading].trimmed(), QString::fromUtf8(r.reading))
             << r.meridian << "-" << r.point;
+}
+
+TEST_F(Content, EverythingTheRegionTablesName)
+{
+    QStringList names;
+    const data::ImgProvider provider;
+    for (const regions::RegionWindowRow &w : regions::regionWindows()) {
+        EXPECT_FALSE(provider.GetImage(w.plain).isNull()) << w.form;
+        EXPECT_FALSE(provider.GetImage(w.course).isNull()) << w.form;
+        if (!w.spots)
+            continue;
+        for (const regions::HotSpot &spot : w.spots()) {
+            if (spot.kind != regions::AreaKind::Point)
+                continue;
+            const SelectionRow &row = spot.row;
+            names << data::pointPicture(row.meridian, row.point) << data::labelStrip(row.meridian, row.point);
+            for (int picType : {1, 2}) {
+                const QString map = hotSpotMapFor(row, picType, w.placeholder);
+                if (map.startsWith(QLatin1Char('#')))
+                    EXPECT_FALSE(provider.GetImage(map.mid(1).toInt()).isNull()) << spot.name;
+                else
+                    names << map;
+            }
+        }
+    }
+    EXPECT_EQ(missingPictures(names), QStringList());
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1000.png")).size(), QSize(814, 677));
+    EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

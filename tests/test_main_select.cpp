@@ -155,3 +155,55 @@ TEST_F(Selection, RecordPanelKeepsWholeFields)
     EXPECT_EQ(text("Text9"), QStringLiteral("1-5"));
     EXPECT_EQ(f().textBox(QStringLiteral("Text3"))->text().size(), 1000);
 }
+
+// What a hot-spot row may leave out or state of its own, from one state
+// before: lung 5 selected at Top -2220 in the WHO style.
+TEST_F(Selection, HotSpotDepartures)
+{
+    struct Row {
+        const char *name;
+        SelectionRow row;
+        // expected
+        const char *record; // Text9
+        const char *map;
+        double top;
+        int meridian, picType;
+        bool closes;
+    };
+    const PointLocation at{-4440, {MarkerCell::at(465, 700)}};
+    // clang-format off
+    const Row rows[] = {
+        {"usual", {11, 20, at}, "11-20", "#1103", -4440, 11, 2, true},
+        {"other meridian's reader", {.meridian = 11, .point = 1, .location = at, .reader = 14}, "14-1", "#1103", -4440, 11, 2, true},
+        {"keeps pic_type, no second map", {.meridian = 11, .point = 20, .location = at, .skip = SkipPicType}, "11-20", "#1103", -4440, 11, 1, true},
+        {"keeps pic_type, second map", {.meridian = 11, .point = 20, .location = at, .whoMap = "\\pic\\胆経KK.bmp", .skip = SkipPicType}, "11-20", "\\pic\\胆経KK.bmp", -4440, 11, 1, true},
+        {"own map", {.meridian = 13, .point = 1, .location = at, .enlargedMap = "#999"}, "13-1", "#999", -4440, 13, 2, true},
+        {"no record", {.meridian = 11, .point = 20, .location = at, .skip = SkipRecord}, "1-5", "#1103", -4440, 11, 2, true},
+        {"no scroll", {.meridian = 11, .point = 20, .location = at, .skip = SkipScrollTop}, "11-20", "#1103", -2220, 11, 2, true},
+        {"no meridian_no", {.meridian = 14, .point = 1, .location = at, .skip = SkipMeridian}, "14-1", "\\pic\\任脈拡大.bmp", -4440, 1, 2, true},
+        {"stays open", {.meridian = 11, .point = 20, .location = at, .skip = SkipClose}, "11-20", "#1103", -4440, 11, 2, false},
+    };
+    // clang-format on
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SelectPoint({1, 5, {-2220, {MarkerCell::at(1, 2)}}}, SelectVariant::KanaRow);
+        program().pic_type = 1;
+        SelectingForm *selector = new SelectingForm;
+        plat::FormRegistry::instance().registerFactory(QStringLiteral("FormTestRegion"), [selector] { return selector; });
+        plat::FormRegistry::instance().byName(QStringLiteral("FormTestRegion"))->showForm();
+
+        SelectPoint(row.row, SelectVariant::HotSpot, PlaceholderKind::File, QStringLiteral("FormTestRegion"));
+
+        EXPECT_EQ(text("Text9"), QString::fromUtf8(row.record));
+        EXPECT_EQ(source("Picture9"), data::pointPicture(row.row.meridian, row.row.point));
+        EXPECT_EQ(source("Picture1"), QString::fromUtf8(row.map));
+        EXPECT_EQ(f().mapTop(), row.top);
+        EXPECT_EQ(program().meridian_no, row.meridian);
+        EXPECT_EQ(program().point_no, row.row.point);
+        EXPECT_EQ(program().pic_type, row.picType);
+        EXPECT_EQ(selector->isLoaded(), !row.closes);
+        EXPECT_TRUE(lastPage().endsWith(QStringLiteral("html/%1_%2.html").arg(row.meridian, 2, 10, QLatin1Char('0')).arg(row.row.point, 2, 10, QLatin1Char('0'))) || row.meridian == 13)
+            << lastPage().toStdString();
+        plat::FormRegistry::instance().reset();
+    }
+}

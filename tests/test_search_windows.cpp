@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "platform/FormRegistry.h"
+#include "regions/Registration.h"
 #include "search/Form3.h"
 #include "search/Form7.h"
 #include "search/Registration.h"
@@ -18,6 +19,7 @@ protected:
         testsupport::resetForms();
         registerSearchForms();
         registerWindowForms(); // the indication-search pages
+        registerRegionForms();
     }
     void TearDown() override { testsupport::resetForms(); }
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "regions/Form1000.h"
+#include "regions/RegionWindow.h"
+#include "regions/Registration.h"
+#include "test_main_fixture.h"
+
+// The main window with the region picker and the region windows known.
+class RegionTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        registerRegionForms();
+        f().ensureLoaded();
+    }
+
+    Form1000 &picker() { return plat::forms<Form1000>(); }
+    regions::RegionWindow &region(const char *name) { return *regions::regionForm(QString::fromUtf8(name)); }
+    // The region window `name` as the picker shows it.
+    regions::RegionWindow &opened(const char *name)
+    {
+        regions::RegionWindow &w = region(name);
+        w.showForm();
+        return w;
+    }
+    bool open(const char *form)
+    {
+        plat::Form *w = plat::FormRegistry::instance().find(QString::fromUtf8(form));
+        return w && w->isLoaded() && w->isVisible();
+    }
+    QString record(int meridian, int point) { return data::readPoint(meridian, point)[data::Field::Number].trimmed(); }
+    plat::Shape *marker(const char *name) { return f().shape(QString::fromUtf8(name)); }
+};
