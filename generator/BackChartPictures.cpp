@@ -155,11 +155,18 @@ QImage icon()
 
 void writeBackChartPictures(Output &out)
 {
+    // Only brenmoor carries them.
+    QStringList names;
+    auto save = [&out, &names](const QString &name, const QImage &image) {
+        out.companionDesign(name, image);
+        names << name;
+    };
     const QImage chart = backChart();
-    out.design(QString::fromUtf8(keypoints::kChartPicture).mid(9), chart);
+    save(QString::fromUtf8(keypoints::kChartPicture).mid(9), chart);
     for (const ChartLabel &l : keypoints::kChartLabels) {
         const QRect piece(qRound(l.left / 15.0), qRound(l.top / 15.0) - kCutAbove, l.pictureWidth, l.pictureHeight);
-        out.design(keypoints::labelPicture(l).mid(9), chart.copy(piece));
+        save(keypoints::labelPicture(l).mid(9), chart.copy(piece));
     }
-    out.design(QStringLiteral("Form18_icon.png"), icon());
+    save(QStringLiteral("Form18_icon.png"), icon());
+    out.companionList(QStringLiteral("brenmoor"), {}, names);
 }
