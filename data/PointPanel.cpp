@@ -14,6 +14,18 @@ const std::array<PanelTarget, 9> kMainPanel = {{
 }};
 // clang-format on
 
+namespace {
+
+// A field is padded with blanks; a tooltip shows only its text, and none when empty.
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
 void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelTarget> targets)
 {
     const PointRecord record = readPoint(meridian, point);
@@ -21,7 +33,7 @@ void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelT
         const QString name = QString::fromUtf8(target.control);
         if (target.tooltip) {
             if (auto *widget = qobject_cast<QWidget *>(form.anyControl(name)))
-                widget->setToolTip(record[target.field]);
+                widget->setToolTip(withoutTrailingBlanks(record[target.field]));
         } else if (plat::TextBox *box = form.textBox(name)) {
             box->setText(record[target.field]);
         }

@@ -96,6 +96,7 @@ public:
     const QImage &picture() const { return picture_; }
     void setBackColor(long bgr);
     void setTransparent(bool on);
+    bool isTransparent() const { return transparent_; }
     void setAutoSize(bool on) { autoSize_ = on; } // box takes the picture's size
     // The name of the file or resource last shown, for tests and the zoom window.
     QString pictureSource() const { return source_; }

@@ -137,6 +137,43 @@ void Form::buildControls()
         addControl(QString::fromUtf8(row.name), makeControl(row, parent));
     }
     buildExtra();
+    putLabelsBehind(surface_);
+}
+
+// The window kit draws labels, image areas, shapes and lines on their
+// container's surface, below every box, button, list or picture box. A label
+// that the design puts above such a control moves under it, together with
+// the drawn controls below the label, so those keep their order with it.
+void Form::putLabelsBehind(QWidget *container)
+{
+    const auto drawnOnSurface = [](QWidget *widget) {
+        if (qobject_cast<Label *>(widget) || qobject_cast<Shape *>(widget) || qobject_cast<Line *>(widget))
+            return true;
+        auto *picture = qobject_cast<PictureBox *>(widget);
+        return picture && picture->isTransparent();
+    };
+    QWidget *lowestWindowed = nullptr;
+    QList<QWidget *> drawnAbove; // drawn controls above lowestWindowed, not yet moved
+    const QObjectList children = container->children(); // bottom to top; restacking reorders the live list
+    for (QObject *child : children) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        putLabelsBehind(widget);
+        if (!drawnOnSurface(widget)) {
+            if (!lowestWindowed)
+                lowestWindowed = widget;
+            continue;
+        }
+        if (!lowestWindowed)
+            continue;
+        drawnAbove.append(widget);
+        if (qobject_cast<Label *>(widget)) {
+            for (QWidget *drawn : std::as_const(drawnAbove))
+                drawn->stackUnder(lowestWindowed);
+            drawnAbove.clear();
+        }
+    }
 }
 
 QObject *Form::makeControl(const Design &row, QWidget *parent)

@@ -78,6 +78,7 @@ protected:
 
 private:
     void buildControls();
+    static void putLabelsBehind(QWidget *container);
     QObject *makeControl(const Design &row, QWidget *parent);
 
     bool loaded_ = false;

@@ -228,6 +228,39 @@ TEST_F(Forms, ClosingFromItsOwnListPick)
     EXPECT_FALSE(form().isLoaded());
 }
 
+// clang-format off
+const plat::Design kStackDesign[] = {
+    {.kind = plat::Kind::Text, .name = "Text1", .width = 1500, .height = 900},
+    {.kind = plat::Kind::Label, .name = "Label1", .width = 600, .height = 300, .caption = "取穴"},
+    {.kind = plat::Kind::Image, .name = "Image1", .width = 3000, .height = 3000},
+    {.kind = plat::Kind::Label, .name = "Label2", .top = 1200, .width = 600, .height = 300, .caption = "版"},
+};
+// clang-format on
+
+class StackForm : public plat::Form
+{
+public:
+    static constexpr const char *kName = "StackForm";
+    StackForm() : plat::Form(QString::fromUtf8(kName)) {}
+
+protected:
+    plat::DesignTable design() const override { return kStackDesign; }
+};
+
+// Labels lie behind the boxes that overlap them, whatever the design's
+// order, and keep their place over image areas drawn before them.
+TEST_F(Forms, LabelsLieBehindBoxesAndOverImageAreas)
+{
+    StackForm &f = plat::forms<StackForm>();
+    const auto level = [&](const char *name) {
+        QWidget *w = qobject_cast<QWidget *>(f.anyControl(QString::fromUtf8(name)));
+        return w->parentWidget()->children().indexOf(w);
+    };
+    EXPECT_LT(level("Label1"), level("Text1"));
+    EXPECT_GT(level("Label2"), level("Image1"));
+    EXPECT_LT(level("Label1"), level("Label2"));
+}
+
 } // namespace
 
 #include "test_forms.moc"

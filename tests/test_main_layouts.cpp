@@ -1,4 +1,5 @@
 #include "test_main_fixture.h"
+#include <QTest>
 
 using PointInformation = MainWindowTest;
 
@@ -287,4 +288,22 @@ TEST_F(MapStyle, OnlyTheGraphicalButtonShowsTheMark)
     // The design's coloured buttons keep their colour.
     EXPECT_FALSE(f().button(QStringLiteral("Command13"))->styleSheet().isEmpty());
     EXPECT_FALSE(f().button(QStringLiteral("Command40"))->styleSheet().isEmpty());
+}
+
+// "取穴" (Label9) lies inside Text3's rectangle: the box is drawn over it,
+// so what the window shows there is the box's own picture.
+TEST_F(PointInformation, LabelInsideTheLocationBoxIsCoveredByIt)
+{
+    plat::settings::set(QStringLiteral("form"), QStringLiteral("1"));
+    testsupport::resetForms();
+    f().Command20_Click();
+    plat::TextBox *box = f().textBox(QStringLiteral("Text3"));
+    box->setText(QStringList(12, QStringLiteral("部位の説明文がここに続きます")).join(u'\n'));
+    f().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
+    const QRect place(box->mapTo(&f(), QPoint(0, 0)), box->size());
+    ASSERT_TRUE(place.intersects(QRect(f().label(QStringLiteral("Label9"))->mapTo(&f(), QPoint(0, 0)),
+                                       f().label(QStringLiteral("Label9"))->size())));
+    EXPECT_EQ(f().grab(place).toImage().convertToFormat(QImage::Format_RGB32),
+              box->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -144,13 +144,27 @@ TEST_F(Selection, LoadsAClosedMainWindowHidden)
     EXPECT_EQ(program().meridian_no, 1);
 }
 
+// The reading shows without the blanks that fill its field, and a point
+// without a reading shows no tooltip at all.
+TEST_F(Selection, ReadingTooltipHasNoPadding)
+{
+    data::PointRecord record;
+    record[data::Field::Reading] = QStringLiteral("ちゅうふ");
+    ASSERT_TRUE(data::writePoint(1, 1, record));
+    f().findrecord(1, 1);
+    EXPECT_EQ(f().picture(QStringLiteral("Picture9"))->toolTip(), QStringLiteral("ちゅうふ"));
+    f().findrecord(1, 30); // past the end of the file: an empty reading
+    EXPECT_EQ(f().picture(QStringLiteral("Picture9"))->toolTip(), QString());
+    f().findrecord(1, 3);
+    EXPECT_EQ(f().picture(QStringLiteral("Picture9"))->toolTip(), QStringLiteral("reading 1-3"));
+}
+
 TEST_F(Selection, RecordPanelKeepsWholeFields)
 {
     f().findrecord(1, 3);
     EXPECT_EQ(f().textBox(QStringLiteral("Text9"))->text().size(), 10);
     EXPECT_EQ(f().textBox(QStringLiteral("Text6"))->text().size(), 3000);
     EXPECT_EQ(f().textBox(QStringLiteral("Text7"))->text().size(), 3000);
-    EXPECT_EQ(f().picture(QStringLiteral("Picture9"))->toolTip().size(), 50);
     f().findrecord(1, 5);
     EXPECT_EQ(text("Text9"), QStringLiteral("1-5"));
     EXPECT_EQ(f().textBox(QStringLiteral("Text3"))->text().size(), 1000);
