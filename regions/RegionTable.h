@@ -36,5 +36,11 @@ std::span<const HotSpot> form1001Spots();
 std::span<const StackRun> form1001Stacking();
 std::span<const HotSpot> form1004Spots();
 std::span<const StackRun> form1004Stacking();
+std::span<const HotSpot> form1003Spots();
+std::span<const StackRun> form1003Stacking();
+std::span<const HotSpot> form1006Spots();
+std::span<const StackRun> form1006Stacking();
+std::span<const HotSpot> form1007Spots();
+std::span<const StackRun> form1007Stacking();
 
 } // namespace regions

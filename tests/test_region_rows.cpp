@@ -88,20 +88,6 @@ const Named kNamed[] = {
 };
 // clang-format on
 
-// A place of the area that no other area covers, or (-1, -1).
-QPointF uncovered(regions::RegionWindow &w, const HotSpot &spot)
-{
-    const regions::Area &a = spot.area;
-    for (double y = a.top + 7; y < a.top + a.height; y += 15) {
-        for (double x = a.left + 7; x < a.left + a.width; x += 15) {
-            const regions::Layer *layer = w.layerAt(x, y);
-            if (layer && layer->spot == &spot)
-                return {x, y};
-        }
-    }
-    return {-1, -1};
-}
-
 TEST_F(RegionTest, EveryRowNamesThePicturesAndMapOfItsTable)
 {
     std::span<const HotSpot> spots = regions::form1001Spots();

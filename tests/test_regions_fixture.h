@@ -5,6 +5,22 @@
 #include "regions/Registration.h"
 #include "test_main_fixture.h"
 
+#include <QPointF>
+
+// A place of the area that no other area covers (twips), or (-1, -1).
+inline QPointF uncovered(const regions::AreaWindow &w, const regions::HotSpot &spot)
+{
+    const regions::Area &a = spot.area;
+    for (double y = a.top + 7; y < a.top + a.height; y += 15) {
+        for (double x = a.left + 7; x < a.left + a.width; x += 15) {
+            const regions::Layer *layer = w.layerAt(x, y);
+            if (layer && layer->spot == &spot)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
 // The main window with the region picker and the region windows known.
 class RegionTest : public MainWindowTest
 {
