@@ -137,23 +137,7 @@ TEST_F(RegionTest, EveryAreaClickedWhereItIsUncovered)
         const SelectionRow &row = spot.row;
         const bool keepsPicType = row.skip & SkipPicType;
         EXPECT_EQ(program().pic_type, keepsPicType ? 1 : 2);
-        EXPECT_EQ(program().meridian_no, row.meridian);
-        EXPECT_EQ(program().point_no, row.point);
-        EXPECT_EQ(text("Text9"), record(row.meridian, row.point));
-        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), data::fullName(row.meridian));
-        EXPECT_EQ(source("Picture9"), data::pointPicture(row.meridian, row.point));
-        EXPECT_EQ(source("Picture6"), data::labelStrip(row.meridian, row.point));
-        EXPECT_EQ(source("Picture1"), hotSpotMapFor(row, 2, PlaceholderKind::File));
-        EXPECT_EQ(f().mapTop(), row.location.scroll_top);
-        const char *shapes[] = {"Shape1", "Shape3", "Shape4"};
-        for (int i = 0; i < 3; ++i) {
-            const MarkerCell &cell = row.location.marker[i];
-            if (cell.state != MarkerCell::Place)
-                continue;
-            EXPECT_TRUE(shown(shapes[i])) << shapes[i];
-            EXPECT_EQ(marker(shapes[i])->pixelLeft(), cell.left) << shapes[i];
-            EXPECT_EQ(marker(shapes[i])->pixelTop(), cell.top) << shapes[i];
-        }
+        expectSelected(row, hotSpotMapFor(row, 2, PlaceholderKind::File));
         const auto page = data::pageFor(row.meridian, row.point);
         ASSERT_GT(this->page().navigations.size(), before);
         EXPECT_TRUE(lastPage().endsWith(page ? *page : QStringLiteral("00_demo.html"))) << lastPage().toStdString();

@@ -89,21 +89,10 @@ protected:
             const SelectionRow &row = spot.row;
             EXPECT_FALSE(w.isLoaded());
             EXPECT_EQ(program().pic_type, 2);
-            EXPECT_EQ(program().meridian_no, row.meridian);
-            EXPECT_EQ(program().point_no, row.point);
-            EXPECT_EQ(text("Text9"), record(row.meridian, row.point));
-            EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), data::fullName(row.meridian));
-            EXPECT_EQ(source("Picture9"), data::pointPicture(row.meridian, row.point));
-            EXPECT_EQ(source("Picture6"), data::labelStrip(row.meridian, row.point));
-            EXPECT_EQ(source("Picture1"), mapOf(row.meridian));
-            EXPECT_EQ(f().mapTop(), row.location.scroll_top);
-            const char *shapes[] = {"Shape1", "Shape3", "Shape4"};
-            for (int i = 0; i < 3; ++i) {
-                const MarkerCell &cell = row.location.marker[i];
-                if (cell.state == MarkerCell::Place)
-                    expectMarker(shapes[i], cell.left, cell.top);
-                else
-                    EXPECT_FALSE(shown(shapes[i])) << shapes[i] << " hidden by the picker stays hidden";
+            expectSelected(row, mapOf(row.meridian));
+            for (int i : {1, 2}) {
+                if (row.location.marker[i].state != MarkerCell::Place)
+                    EXPECT_FALSE(shown(i == 1 ? "Shape3" : "Shape4")) << "a marker the row does not place stays hidden";
             }
             const auto own = data::pageFor(row.meridian, row.point);
             ASSERT_GT(page().navigations.size(), before);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MeridianTable.h"
 #include "regions/Form1000.h"
 #include "regions/RegionWindow.h"
 #include "regions/Registration.h"
@@ -48,4 +49,26 @@ protected:
     }
     QString record(int meridian, int point) { return data::readPoint(meridian, point)[data::Field::Number].trimmed(); }
     plat::Shape *marker(const char *name) { return f().shape(QString::fromUtf8(name)); }
+    // The main window after `row`: values, record, names, pictures, map, Top
+    // and the markers the row places.
+    void expectSelected(const SelectionRow &row, const QString &map)
+    {
+        EXPECT_EQ(program().meridian_no, row.meridian);
+        EXPECT_EQ(program().point_no, row.point);
+        EXPECT_EQ(text("Text9"), record(row.meridian, row.point));
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), data::fullName(row.meridian));
+        EXPECT_EQ(source("Picture9"), data::pointPicture(row.meridian, row.point));
+        EXPECT_EQ(source("Picture6"), data::labelStrip(row.meridian, row.point));
+        EXPECT_EQ(source("Picture1"), map);
+        EXPECT_EQ(f().mapTop(), row.location.scroll_top);
+        const char *shapes[] = {"Shape1", "Shape3", "Shape4"};
+        for (int i = 0; i < 3; ++i) {
+            const MarkerCell &cell = row.location.marker[i];
+            if (cell.state != MarkerCell::Place)
+                continue;
+            EXPECT_TRUE(shown(shapes[i])) << shapes[i];
+            EXPECT_EQ(marker(shapes[i])->pixelLeft(), cell.left) << shapes[i];
+            EXPECT_EQ(marker(shapes[i])->pixelTop(), cell.top) << shapes[i];
+        }
+    }
 };
