@@ -127,22 +127,27 @@ void footer(QPainter &p, const QRectF &band, const QString &text)
     paint::fitted(p, band, text, paint::gothic(int(band.height() * 0.5)));
 }
 
-// A point map drawn around its points: a limb along the course through the
-// points' first places, the course line, and each point as a labelled dot.
-void pointChart(QPainter &p, const QList<MapPoint> &points, const QColor &colour)
+// A point map drawn around its points: the body enclosing every place the
+// point tables mark, the course through the first places (broken between
+// parts of the body), and each place as a labelled dot.
+void pointChart(QPainter &p, int resource, const QList<MapPoint> &points, const QColor &colour)
 {
-    QPolygonF course;
-    for (const MapPoint &point : points) {
-        if (point.onCourse)
-            course << QPointF(point.x, point.y);
-    }
+    // Outline, then skin over it: the limbs merge into one body.
+    const QList<QPolygonF> limbs = mapLimbs(resource);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(150, 110, 80), 84, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(course);
-    p.setPen(QPen(QColor(250, 228, 206), 80, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(course);
+    for (const auto &[colour, width] : {std::pair{QColor(150, 110, 80), kMapLimbWidth + 4},
+                                        std::pair{QColor(250, 228, 206), kMapLimbWidth}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QPolygonF &limb : limbs) {
+            if (limb.size() == 1)
+                p.drawPoint(limb.first());
+            else
+                p.drawPolyline(limb);
+        }
+    }
     p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(course);
+    for (const QPolygonF &run : mapCourse(resource))
+        p.drawPolyline(run);
     p.setFont(paint::gothic(14));
     for (const MapPoint &point : points) {
         p.setPen(Qt::NoPen);
@@ -161,14 +166,16 @@ QImage bodyMap(const Row &row)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colour = paint::meridianColour(meridian);
-    heading(p, QRectF(0, 0, row.width, 90), data::fullName(meridian),
+    const QList<MapPoint> points = mapPoints(row.number);
+    // A point map keeps its top free for the head: the title goes to the foot.
+    const qreal headingTop = points.isEmpty() ? 0 : row.height - 140;
+    heading(p, QRectF(0, headingTop, row.width, 90), data::fullName(meridian),
             QStringLiteral("%1（%2）").arg(QString::fromUtf8(row.caption), QString::fromUtf8(paint::kDemoMark)),
             colour);
     const QRectF area(10, 100, row.width - 20, row.height - 150);
     const View v = mainView(meridian);
-    const QList<MapPoint> points = mapPoints(row.number);
     if (!points.isEmpty())
-        pointChart(p, points, colour); // the limb follows where the markers sit
+        pointChart(p, row.number, points, colour);
     else if (view == int(data::BodyMapView::WholeFlow))
         figure::draw(p, area, v, figure::kWhole, figure::Courses::All, meridian);
     else if (view == int(data::BodyMapView::Flow))
