@@ -54,6 +54,10 @@ const QList<QList<const char *>> kLeftLines = {
 };
 // clang-format on
 
+// Dark fields under the window's two yellow labels (Label1, Label2), in
+// pixels, so that their text reads on the chart.
+const QRectF kLabelFields[] = {{18, 122, 164, 106}, {560, 402, 200, 82}};
+
 const char *const kTitle = "背候診";
 const char *const kFootnote = "背部の経穴の位置を示す模式図（デモ版）";
 
@@ -96,6 +100,10 @@ QImage backChart()
     p.setPen(QPen(QColor(190, 160, 140), 2));
     p.setBrush(QColor(252, 232, 214));
     p.drawPath(outline());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 60, 110));
+    for (const QRectF &field : kLabelFields)
+        p.drawRoundedRect(field, 8, 8);
     // The spine, and the vertebrae in small circles.
     p.setPen(QPen(QColor(200, 180, 165), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(kMidline, 30), QPointF(kMidline, 600));
