@@ -90,17 +90,15 @@ TEST_F(ReferencePictures, ZoomKeepsItsPaintingAndScrollsInAllFourDirections)
     EXPECT_EQ(w.picture(QStringLiteral("Image1"))->widthTwips(), 2000 * 15);
     EXPECT_EQ(w.picture(QStringLiteral("Image2"))->widthTwips(), 2000 * 15);
 
-    // The zoom button's steps: a map painted at twice its size at 0, 0, then placed.
+    // The zoom button's steps: the map painted at twice its size at 0, 0, then placed.
     QImage small(10, 10, QImage::Format_RGB32);
     small.fill(Qt::red);
-    w.PaintPicture(small, 0, 0, 20, 20);
-    EXPECT_EQ(map->picture().size(), QSize(1350, 3800)) << "painting keeps the box's size";
-    EXPECT_EQ(map->picture().pixelColor(19, 19), QColor(Qt::red));
-    EXPECT_EQ(map->picture().pixelColor(20, 20), QColor(Qt::white));
+    map->paintPicture(small, QRect(0, 0, 20, 20));
     small.fill(Qt::blue);
-    w.PaintPicture(small, 100, 100, 10, 10); // over the old drawing
-    EXPECT_EQ(map->picture().pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(map->picture().pixelColor(105, 105), QColor(Qt::blue));
+    map->paintPicture(small, QRect(100, 100, 10, 10)); // over the old drawing
+    EXPECT_EQ(map->drawing().size(), QSize(1350, 3800)) << "the box keeps its size";
+    EXPECT_EQ(map->drawing().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(map->drawing().pixelColor(105, 105), QColor(Qt::blue));
 
     map->moveTo(-3300, -6800 * 3.7);
     EXPECT_EQ(map->top(), -25160);

@@ -4,8 +4,6 @@
 #include "platform/Twips.h"
 #include "windows/WindowSupport.h"
 
-#include <QPainter>
-
 namespace {
 
 using plat::Design;
@@ -65,27 +63,6 @@ void Form200::connectEvents()
     connect(picture(QStringLiteral("Image1")), &plat::PictureBox::clicked, this, &Form200::Command1_Click);
     connect(picture(QStringLiteral("Image2")), &plat::PictureBox::clicked, this, &Form200::Command4_Click);
     connect(timer(QStringLiteral("Timer1")), &plat::Timer::timeout, this, &Form200::Timer1_Timer);
-}
-
-void Form200::PaintPicture(const QImage &image, double x, double y, double width, double height)
-{
-    plat::PictureBox *box = picture(QStringLiteral("Picture2"));
-    QImage canvas = box->picture();
-    const QSize size(plat::twipsToPixels(box->widthTwips()), plat::twipsToPixels(box->heightTwips()));
-    if (canvas.size() != size) {
-        // The first painting makes the kept drawing, the box's size in white.
-        QImage fresh(size, QImage::Format_RGB32);
-        fresh.fill(Qt::white);
-        QPainter copy(&fresh);
-        copy.drawImage(0, 0, canvas);
-        canvas = fresh;
-    }
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(x, y, width, height), image);
-    }
-    box->setPicture(canvas);
 }
 
 void Form200::Command1_Click() { scroll(kUp); }

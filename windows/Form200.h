@@ -3,21 +3,15 @@
 #include "platform/Form.h"
 #include "windows/ScrollRow.h"
 
-#include <QImage>
-
 // The zoom window: the main window paints its map at twice the size into
-// Picture2, which scrolls up, down and sideways; while the guided tour is
-// at steps 15 and 16 it scrolls down by itself.
+// Picture2, which scrolls up, down and sideways; while the guided tour is at
+// steps 15 and 16 it scrolls down by itself.
 class Form200 : public plat::Form
 {
     Q_OBJECT
 public:
     static constexpr const char *kName = "Form200";
     Form200();
-
-    // Paints `image` into Picture2 at (x, y) in pixels, scaled to width x
-    // height. What is painted stays; painting does not resize the box.
-    void PaintPicture(const QImage &image, double x, double y, double width, double height);
 
     void Command1_Click(); // "▲", also Image1
     void Command4_Click(); // "▼", also Image2

@@ -10,7 +10,14 @@
 #include "windows/Form2.h"
 #include "windows/Form200.h"
 #include "windows/Form303.h"
+#include "windows/Form10.h"
+#include "windows/Form18.h"
+#include "windows/Form20.h"
+#include "windows/Form22.h"
+#include "windows/Form23.h"
 #include "windows/Form4.h"
+#include "windows/SettingsForms.h"
+#include "windows/Form8.h"
 
 void registerWindowForms()
 {
@@ -25,4 +32,12 @@ void registerWindowForms()
     registry.registerType<Form4>();
     registry.registerType<Form200>();
     registry.registerType<Form19>();
+    registry.registerType<Form5>();
+    registry.registerType<Form6>();
+    registry.registerType<Form8>();
+    registry.registerType<Form10>();
+    registry.registerType<Form20>();
+    registry.registerType<Form22>();
+    registry.registerType<Form23>();
+    registry.registerType<Form18>();
 }

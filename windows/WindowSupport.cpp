@@ -34,6 +34,14 @@ void showPicture(plat::PictureBox *box, const QString &source)
     box->setPictureSource(source);
 }
 
+void setBackColor(plat::Form &form, long backColor)
+{
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::Window, plat::bgr(backColor));
+    form.setPalette(palette);
+    form.setAutoFillBackground(true);
+}
+
 void setFormPicture(plat::Form &form, const QString &source, long backColor)
 {
     setFormPicture(form, plat::loadDesignPicture(source), source, backColor);
@@ -55,6 +63,12 @@ void setFormPicture(plat::Form &form, const QImage &image, const QString &source
 }
 
 QString formPicture(const plat::Form &form) { return form.property("formPicture").toString(); }
+
+void fixedHand(plat::Line *hand, const plat::Design &row)
+{
+    hand->setBorderWidth(2);
+    hand->setPoints(row.left, row.top, row.width, row.height); // room for the wider pen
+}
 
 plat::Form *showByName(const char *formName)
 {

@@ -29,11 +29,17 @@ std::optional<int> namedMeridian();
 // a missing one is reported and empties the box.
 void showPicture(plat::PictureBox *box, const QString &source);
 
+// The window's back colour (&H00BBGGRR&).
+void setBackColor(plat::Form &form, long backColor);
+
 // The window's own picture, drawn unscaled from the client area's top left
 // on the window's back colour; the source is kept for tests.
 void setFormPicture(plat::Form &form, const QString &source, long backColor = 0x00FFFFFF);
 void setFormPicture(plat::Form &form, const QImage &image, const QString &source, long backColor = 0x00FFFFFF);
 QString formPicture(const plat::Form &form);
+
+// A clock's fixed hand: the design row's line at width 2.
+void fixedHand(plat::Line *hand, const plat::Design &row);
 
 // Shows a window by name, when it is registered.
 plat::Form *showByName(const char *formName);
