@@ -47,7 +47,20 @@ void BM_NextPointIntoLargeIntestine(benchmark::State &state)
     stepFrom(state, "手太陰肺経", 11);
 }
 
+// Three markers and a shared label strip.
+void BM_NextPointWithinGallbladder(benchmark::State &state)
+{
+    stepFrom(state, "足少陽胆経", 17);
+}
+// The liver's end: the switch to the lung, the liver block, the lung run again.
+void BM_NextPointFromLiverIntoLung(benchmark::State &state)
+{
+    stepFrom(state, "足厥陰肝経", 14);
+}
+
 BENCHMARK(BM_NextPointWithinStomach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextPointIntoLargeIntestine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPointWithinGallbladder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPointFromLiverIntoLung)->Unit(benchmark::kMillisecond);
 
 } // namespace
