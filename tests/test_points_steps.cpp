@@ -1,6 +1,9 @@
 #include "test_main_fixture.h"
 
+#include "platform/Paths.h"
 #include "points/PointSteps.h"
+
+#include <QFile>
 
 // The point lists and the ▲/▼ steps on the main window.
 namespace {
@@ -547,6 +550,22 @@ TEST_F(PointSteps, ConceptionVessel)
     EXPECT_TRUE(lastPage().endsWith(QStringLiteral("14_24.html"))) << lastPage().toStdString();
     f().Command22_Click();
     EXPECT_EQ(program().point_no, 23);
+}
+
+// A step onto a meridian whose point file is missing creates none and
+// still shows the point.
+TEST_F(PointSteps, MissingPointFilesAreNotCreatedByAStep)
+{
+    at("足太陽膀胱経", 67);
+    for (int m : {7, 8})
+        QFile::remove(plat::paths::drivePath(data::pointFile(m)));
+    f().Command23_Click();
+    expectScreen({8, 1, "", "\\K\\腎1.bmp", "\\Y\\腎経1.bmp", -14740, {P(195, 1634), H, H}});
+    f().Command22_Click();
+    EXPECT_EQ(program().point_no, 67);
+    EXPECT_EQ(source("Picture9"), QStringLiteral("\\K\\膀胱67.bmp"));
+    for (int m : {7, 8})
+        EXPECT_FALSE(QFile::exists(plat::paths::drivePath(data::pointFile(m)))) << m;
 }
 
 TEST_F(PointSteps, PointListButtonShowsTheCurrentList)
