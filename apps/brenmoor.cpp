@@ -15,5 +15,5 @@ int main(int argc, char **argv)
     registerKeypointForms();
     quitWhenLastWindowCloses(app);
     plat::forms<CategoryWindow>().showForm();
-    return app.exec();
+    return plat::execProgram();
 }

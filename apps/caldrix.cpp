@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("caldrix"));
     registerCaldrixForms();
     companions::runAsStartWindow(plat::forms<caldrix::Form1>());
-    return app.exec();
+    return plat::execProgram();
 }

@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("fennick"));
     registerFennickForms();
     companions::runAsStartWindow(plat::forms<fennick::Form1>());
-    return app.exec();
+    return plat::execProgram();
 }

@@ -21,5 +21,5 @@ int main(int argc, char **argv)
     app.setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
     // The opening animation is the start window; it shows the main window.
     plat::forms<Form500>().showForm();
-    return app.exec();
+    return plat::execProgram();
 }

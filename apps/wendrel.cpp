@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("wendrel"));
     registerEightVesselsForm();
     companions::runAsStartWindow(plat::forms<Form1300>());
-    return app.exec();
+    return plat::execProgram();
 }

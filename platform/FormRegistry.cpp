@@ -1,5 +1,7 @@
 #include "platform/FormRegistry.h"
 
+#include <QCoreApplication>
+
 namespace plat {
 
 FormRegistry &FormRegistry::instance()
@@ -35,6 +37,14 @@ void FormRegistry::reset()
     forms_.clear();
     for (Form *form : forms)
         delete form;
+}
+
+int execProgram()
+{
+    const int code = QCoreApplication::exec();
+    FormRegistry::instance().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
 
 } // namespace plat

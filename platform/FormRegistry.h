@@ -46,6 +46,11 @@ private:
     QHash<QString, std::function<Form *()>> factories_;
 };
 
+// Runs the program's event loop. When it ends, every window goes before the
+// application object does, so web pages and their views are gone before the
+// web engine releases its profile.
+int execProgram();
+
 // Shorthand: forms<Form1>() is the one main window.
 template <class T> T &forms() { return FormRegistry::instance().get<T>(); }
 
