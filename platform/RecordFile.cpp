@@ -200,8 +200,11 @@ RecordRead readRecord(const QString &path, int recordLength, int recordNumber)
     return result;
 }
 
-RecordWrite writeRecord(const QString &path, int recordLength, int recordNumber, const QByteArray &record)
+RecordWrite writeRecord(const QString &givenPath, int recordLength, int recordNumber, const QByteArray &record)
 {
+    // The new file goes beside the file itself, so a link to it stays a link.
+    const QString canonical = QFileInfo(givenPath).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? givenPath : canonical;
     RecordWrite result;
     if (recordNumber < 1) {
         result.status = RecordFileStatus::BadRecordNumber;

@@ -303,6 +303,17 @@ TEST_F(PointFiles, SaveKeepsTheFilesPermissionsAndLeavesNothingBeside)
     EXPECT_EQ(QDir(QFileInfo(file(11)).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("足少陽胆経.rnd")});
 }
 
+TEST_F(PointFiles, SaveThroughALinkWritesTheFileItLinksTo)
+{
+    writeFixture(11, 2);
+    const QString real = drive_.filePath(QStringLiteral("elsewhere.rnd"));
+    ASSERT_TRUE(QFile::rename(file(11), real));
+    ASSERT_TRUE(QFile::link(real, file(11)));
+    ASSERT_TRUE(data::writePoint(11, 2, numbered(9)));
+    EXPECT_TRUE(QFileInfo(file(11)).isSymLink());
+    EXPECT_EQ(data::readPoint(11, 2)[Field::Name].trimmed(), QStringLiteral("1-9"));
+}
+
 // A save goes through its steps; a step that fails leaves the old file as it
 // was and gives one message naming the file and the reason.
 using plat::WriteStep;
