@@ -6,8 +6,11 @@
 #include "platform/Errors.h"
 #include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
+#include "regions/RegionWindow.h"
+#include "regions/Registration.h"
 #include "search/Form7.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 
@@ -82,5 +85,23 @@ void KanaSearchReida(benchmark::State &state)
     }
 }
 BENCHMARK(KanaSearchReida)->Unit(benchmark::kMillisecond);
+
+// One click on a region window's point (hit test, record, pictures, the
+// placeholder map file, markers, page request); opening the window is not timed.
+void HotSpotClick(benchmark::State &state)
+{
+    setUp();
+    registerRegionForms();
+    regions::RegionWindow *head = regions::regionForm(QStringLiteral("Form1001"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        head->showForm();
+        state.ResumeTiming();
+        head->clickAt(4000, 3950); // stomach 2
+        benchmark::DoNotOptimize(program().point_no);
+    }
+}
+BENCHMARK(HotSpotClick)->Unit(benchmark::kMillisecond);
 
 } // namespace
