@@ -4,10 +4,13 @@
 #include "generator/BodyFigure.h"
 #include "generator/Output.h"
 #include "generator/Painting.h"
-#include "generator/PointText.h"
+#include "regions/Form1000.h"
 #include "regions/RegionTable.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
+#include <map>
 
 namespace regionpictures {
 namespace {
@@ -16,23 +19,33 @@ using figure::View;
 using regions::AreaKind;
 using regions::HotSpot;
 
-// One figure of a picture: the part of the standing figure (figure units)
-// and where it goes, given by the pixel of the figure's point (50, 0) and
-// the pixels per figure unit.
+const QColor kSkin(250, 228, 205);
+const QColor kOutline(150, 110, 80);
+const QColor kBackground(246, 248, 252);
+
+// What a panel shows: the standing figure in one view, or a head and neck
+// drawn at a larger scale.
+enum class Shape { Front, Back, Side, HeadFront, HeadBack, HeadSide };
+
+// One figure of a picture. Standing figures: `part` of the figure (figure
+// units, 100 x 250) with the figure's point (50, 0) at `crown`. Heads: head
+// units (the crown at (0, 0), the chin near (0, 272), facing right in the
+// side view), `part` unused. `scale` is pixels per unit.
 struct Panel {
-    View view;
-    QRectF part;
+    Shape shape;
     QPointF crown;
     qreal scale;
+    QRectF part = figure::kWhole;
 };
 
-// A name written on the picture, at a place of a panel (figure units).
+// A name written on the picture at a place of a panel, in its units.
 struct Landmark {
     int panel;
     QPointF at;
     const char *name;
 };
 
+// A region window's picture: its panels and landmark names.
 struct Figure {
     const char *form;
     QList<Panel> panels;
@@ -41,21 +54,185 @@ struct Figure {
 
 // clang-format off
 const QList<Figure> kFigures = {
- {"Form1001", {{View::Front, {18, 0, 64, 50}, {314, 80}, 9.6}, {View::Side, {30, 0, 40, 48}, {720, 80}, 9.6}},
-  {{0, {50, 8}, "頭頂"}, {0, {38, 18}, "目"}, {0, {50, 23}, "鼻"}, {0, {50, 27}, "口"}, {0, {30, 41}, "鎖骨"},
-   {0, {70, 41}, "鎖骨"}, {1, {52, 18}, "耳"}, {1, {49, 42}, "肩"}}},
- {"Form1007", {{View::Back, {18, 0, 64, 50}, {314, 80}, 9.6}, {View::Side, {30, 0, 40, 48}, {720, 80}, 9.6}},
-  {{0, {50, 8}, "頭頂"}, {0, {50, 30}, "項"}, {1, {52, 18}, "耳"}}},
- {"Form1002", {{View::Front, {12, 26, 76, 110}, {365, -150}, 6.0}}, {{0, {50, 60}, "臍"}, {0, {36, 42}, "乳"}}},
- {"Form1003", {{View::Back, {12, 26, 76, 110}, {365, -150}, 6.0}}, {{0, {50, 80}, "腰"}}},
- {"Form1006", {{View::Side, {30, 26, 40, 110}, {365, -150}, 6.0}}, {{0, {50, 42}, "腋"}}},
- {"Form1004", {{View::Back, {30, 110, 40, 130}, {150, -460}, 4.6}, {View::Side, {35, 110, 30, 130}, {447, -460}, 4.6},
-               {View::Front, {30, 110, 40, 130}, {744, -460}, 4.6}},
+ {"Form1001", {{Shape::HeadFront, {314, 88}, 1.0}, {Shape::HeadSide, {725, 90}, 1.05}},
+  {{0, {0, 62}, "前頭"}, {0, {-44, 112}, "眉"}, {0, {44, 172}, "目"}, {0, {30, 196}, "鼻"}, {0, {-70, 238}, "口"},
+   {0, {0, 300}, "喉"}, {0, {-150, 372}, "鎖骨"}, {0, {150, 372}, "鎖骨"}, {0, {-230, 470}, "胸"}, {0, {230, 470}, "胸"},
+   {0, {-130, 150}, "耳"}, {1, {-70, 140}, "耳"}, {1, {-40, 60}, "側頭"}, {1, {-130, 300}, "項"}, {1, {30, 320}, "頚"},
+   {1, {0, 430}, "肩"}}},
+ {"Form1007", {{Shape::HeadBack, {314, 88}, 1.0}, {Shape::HeadSide, {712, 90}, 1.05}},
+  {{0, {0, 62}, "頭頂"}, {0, {0, 300}, "項"}, {0, {-150, 380}, "肩"}, {0, {150, 380}, "肩"},
+   {1, {-70, 140}, "耳"}, {1, {-130, 300}, "項"}}},
+ {"Form1002", {{Shape::Front, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 60}, "臍"}, {0, {36, 42}, "乳"}}},
+ {"Form1003", {{Shape::Back, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 80}, "腰"}}},
+ {"Form1006", {{Shape::Side, {365, -150}, 6.0, {30, 26, 40, 110}}}, {{0, {50, 42}, "腋"}}},
+ {"Form1004", {{Shape::Back, {150, -460}, 4.6, {30, 110, 40, 130}}, {Shape::Side, {447, -460}, 4.6, {35, 110, 30, 130}},
+               {Shape::Front, {744, -460}, 4.6, {30, 110, 40, 130}}},
   {{0, {41, 175}, "膝"}, {2, {41, 175}, "膝"}}},
- {"Form1005", {{View::Side, {35, 200, 35, 50}, {250, -2100}, 10.5}, {View::Front, {35, 200, 30, 50}, {640, -2100}, 10.5}},
+ {"Form1005", {{Shape::Side, {250, -2100}, 10.5, {35, 200, 35, 50}}, {Shape::Front, {640, -2100}, 10.5, {35, 200, 30, 50}}},
   {{0, {50, 236}, "踝"}, {1, {41, 243}, "足"}}},
 };
 // clang-format on
+
+// The head seen from the front (also from the back): skull and face, and
+// the neck with the shoulders and the upper chest below it.
+QPainterPath headFront()
+{
+    QPainterPath head;
+    head.moveTo(0, 0);
+    head.cubicTo(62, 0, 107, 50, 107, 135);
+    head.cubicTo(107, 215, 62, 272, 0, 272);
+    head.cubicTo(-62, 272, -107, 215, -107, 135);
+    head.cubicTo(-107, 50, -62, 0, 0, 0);
+    for (const qreal s : {-1.0, 1.0})
+        head.addEllipse(QPointF(s * 106, 150), 14, 30);
+    return head.simplified();
+}
+
+QPainterPath bodyFront()
+{
+    QPainterPath body;
+    body.moveTo(-68, 220);
+    body.lineTo(-68, 300);
+    body.cubicTo(-150, 330, -250, 330, -285, 395);
+    body.cubicTo(-300, 420, -305, 480, -305, 560);
+    body.lineTo(305, 560);
+    body.cubicTo(305, 480, 300, 420, 285, 395);
+    body.cubicTo(250, 330, 150, 330, 68, 300);
+    body.lineTo(68, 220);
+    body.closeSubpath();
+    return body;
+}
+
+// The head from the side, face to the right.
+QPainterPath headSide()
+{
+    QPainterPath head;
+    head.moveTo(0, 0);
+    head.cubicTo(80, -2, 135, 50, 135, 120);
+    head.lineTo(160, 185);
+    head.lineTo(137, 198);
+    head.lineTo(141, 222);
+    head.lineTo(135, 240);
+    head.cubicTo(138, 265, 118, 278, 90, 276);
+    head.cubicTo(60, 274, 35, 262, 25, 250);
+    head.lineTo(-60, 258);
+    head.cubicTo(-90, 240, -118, 200, -120, 140);
+    head.cubicTo(-125, 60, -80, 0, 0, 0);
+    head.closeSubpath();
+    return head;
+}
+
+QPainterPath bodySide()
+{
+    QPainterPath body;
+    body.moveTo(-75, 230);
+    body.lineTo(-85, 350);
+    body.cubicTo(-120, 380, -135, 450, -135, 560);
+    body.lineTo(160, 560);
+    body.cubicTo(160, 470, 150, 420, 120, 390);
+    body.cubicTo(95, 370, 75, 350, 65, 330);
+    body.lineTo(50, 250);
+    body.closeSubpath();
+    return body;
+}
+
+void stroke(QPainter &p, const QPainterPath &path, qreal width = 1.5, const QColor &colour = kOutline)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+// Face, hairline and collarbones of the front view; the back view shows
+// hair and the nape instead.
+void headFeatures(QPainter &p, bool back)
+{
+    QPainterPath lines;
+    if (back) {
+        lines.moveTo(-100, 190);
+        lines.cubicTo(-60, 230, 60, 230, 100, 190);
+        lines.moveTo(0, 20);
+        lines.lineTo(0, 230);
+        stroke(p, lines, 1.2, QColor(120, 90, 70));
+        return;
+    }
+    lines.moveTo(-98, 88);
+    lines.quadTo(0, 20, 98, 88); // hairline
+    for (const qreal s : {-1.0, 1.0}) {
+        lines.moveTo(s * 20, 122);
+        lines.quadTo(s * 44, 110, s * 70, 124); // brow
+        lines.addEllipse(QPointF(s * 44, 146), 17, 7);
+        lines.moveTo(s * 15, 372);
+        lines.quadTo(s * 110, 352, s * 215, 360); // collarbone
+    }
+    lines.moveTo(0, 150);
+    lines.lineTo(-9, 198);
+    lines.lineTo(9, 202);
+    lines.moveTo(-28, 232);
+    lines.quadTo(0, 242, 28, 232);
+    lines.moveTo(-40, 300);
+    lines.quadTo(0, 312, 40, 300); // chin line of the neck
+    stroke(p, lines, 1.3);
+}
+
+void sideFeatures(QPainter &p)
+{
+    QPainterPath lines;
+    lines.moveTo(120, 70);
+    lines.quadTo(80, 30, 20, 40);               // hairline
+    lines.addEllipse(QPointF(-5, 150), 17, 30); // ear
+    lines.moveTo(105, 130);
+    lines.quadTo(118, 122, 130, 128); // brow
+    lines.addEllipse(QPointF(115, 145), 8, 4);
+    lines.moveTo(120, 232);
+    lines.lineTo(138, 232);
+    lines.moveTo(60, 350);
+    lines.quadTo(100, 360, 125, 395); // collarbone
+    stroke(p, lines, 1.3);
+}
+
+QTransform placement(const Panel &panel)
+{
+    QTransform t;
+    t.translate(panel.crown.x(), panel.crown.y());
+    t.scale(panel.scale, panel.scale);
+    if (panel.shape == Shape::Front || panel.shape == Shape::Back || panel.shape == Shape::Side)
+        t.translate(-50, 0);
+    return t;
+}
+
+void drawPanel(QPainter &p, const Panel &panel, bool courses)
+{
+    const QTransform t = placement(panel);
+    switch (panel.shape) {
+    case Shape::Front:
+    case Shape::Back:
+    case Shape::Side: {
+        const View view = panel.shape == Shape::Front  ? View::Front
+                          : panel.shape == Shape::Back ? View::Back
+                                                       : View::Side;
+        figure::draw(p, t.mapRect(panel.part), view, panel.part,
+                     courses ? figure::Courses::All : figure::Courses::None);
+        return;
+    }
+    case Shape::HeadFront:
+    case Shape::HeadBack:
+    case Shape::HeadSide:
+        break;
+    }
+    const bool side = panel.shape == Shape::HeadSide;
+    p.save();
+    p.setTransform(t, true);
+    p.setPen(QPen(kOutline, 2 / panel.scale));
+    p.setBrush(kSkin);
+    p.drawPath(side ? bodySide() : bodyFront());
+    p.drawPath(side ? headSide() : headFront());
+    if (side)
+        sideFeatures(p);
+    else
+        headFeatures(p, panel.shape == Shape::HeadBack);
+    p.restore();
+}
 
 const Figure *figureOf(const char *form)
 {
@@ -64,17 +241,6 @@ const Figure *figureOf(const char *form)
             return &f;
     }
     return nullptr;
-}
-
-QRectF targetOf(const Panel &panel)
-{
-    const QPointF topLeft = panel.crown + (panel.part.topLeft() - QPointF(50, 0)) * panel.scale;
-    return QRectF(topLeft, panel.part.size() * panel.scale);
-}
-
-QPointF placeOf(const Panel &panel, const QPointF &at)
-{
-    return panel.crown + (at - QPointF(50, 0)) * panel.scale;
 }
 
 const regions::RegionWindowRow *windowOf(int resource)
@@ -86,21 +252,47 @@ const regions::RegionWindowRow *windowOf(int resource)
     return nullptr;
 }
 
-QPointF centreOf(const regions::Area &a)
+QPainterPath oval(const QPointF &centre, qreal rx, qreal ry)
 {
-    return QPointF(a.left + a.width / 2, a.top + a.height / 2) / 15.0;
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
 }
 
-// Each point row's point as a dot with its name at the centre of its area.
+QRectF pixels(const regions::Area &a)
+{
+    return QRectF(a.left / 15, a.top / 15, a.width / 15, a.height / 15);
+}
+
+// The courses of the rows: each meridian's points joined in point order
+// where they lie near each other (one figure), then the points as dots
+// with their names at the centres of their areas.
 void points(QPainter &p, std::span<const HotSpot> spots)
 {
+    std::map<std::pair<int, int>, QPointF> first; // (meridian, point) -> the first area's centre
+    for (const HotSpot &spot : spots) {
+        if (spot.kind == AreaKind::Point)
+            first.try_emplace({spot.row.meridian, spot.row.point}, pixels(spot.area).center());
+    }
+    for (auto it = first.begin(); it != first.end(); ++it) {
+        const auto next = std::next(it);
+        if (next == first.end() || next->first.first != it->first.first)
+            continue;
+        const QLineF segment(it->second, next->second);
+        if (segment.length() > 90)
+            continue;
+        QColor colour = paint::meridianColour(it->first.first);
+        colour.setAlpha(150);
+        p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(segment);
+    }
     p.setFont(paint::gothic(10));
     for (const HotSpot &spot : spots) {
         if (spot.kind != AreaKind::Point)
             continue;
         const int m = spot.row.meridian;
         const QColor colour = paint::meridianColour(m);
-        const QPointF c = centreOf(spot.area);
+        const QPointF c = pixels(spot.area).center();
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(colour);
         p.drawEllipse(c, 3.5, 3.5);
@@ -119,36 +311,117 @@ QImage draw(int number, const QSize &size)
     if (!f)
         return {};
     const bool course = number == w->course;
-    QImage image = paint::canvas(size.width(), size.height(), QColor(246, 248, 252));
+    QImage image = paint::canvas(size.width(), size.height(), kBackground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (const Panel &panel : f->panels)
-        figure::draw(p, targetOf(panel), panel.view, panel.part, course ? figure::Courses::All : figure::Courses::None);
-    p.setPen(QColor(90, 90, 110));
+        drawPanel(p, panel, course);
+    p.setPen(QColor(110, 100, 100));
     p.setFont(paint::gothic(13));
     for (const Landmark &l : f->landmarks) {
-        const QPointF at = placeOf(f->panels.at(l.panel), l.at);
+        const QPointF at = placement(f->panels.at(l.panel)).map(l.at);
         p.drawText(QRectF(at.x() - 30, at.y() - 9, 60, 18), Qt::AlignCenter, QString::fromUtf8(l.name));
     }
     if (course && w->spots)
         points(p, w->spots());
     p.setPen(QColor(40, 60, 110));
-    paint::fitted(p, QRectF(12, size.height() - 34, size.width() - 24, 28),
+    paint::fitted(p, QRectF(12, size.height() - 30, size.width() - 24, 26),
                   QString::fromUtf8(w->caption) + (course ? QStringLiteral("（流注）") : QString()),
-                  paint::gothic(20, true), Qt::AlignRight | Qt::AlignVCenter);
+                  paint::gothic(18, true), Qt::AlignRight | Qt::AlignVCenter);
     return image;
 }
 
 QImage picker()
 {
-    QImage image = paint::canvas(814, 677, QColor(246, 248, 252));
+    QImage image = paint::canvas(814, 677, kBackground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF whole = figure::kWhole;
-    // Front on the left, the side figure facing right, the back on the right.
-    figure::draw(p, QRectF(60, 8, 265, 662), View::Front, whole);
-    figure::draw(p, QRectF(330, 8, 140, 662), View::Side, whole);
-    figure::draw(p, QRectF(496, 8, 265, 662), View::Back, whole);
+    QHash<QString, QRectF> area;
+    for (const HotSpot &spot : Form1000::areas())
+        area.insert(QString::fromUtf8(spot.name), pixels(spot.area));
+    const auto at = [&](const char *name) { return area.value(QString::fromUtf8(name)); };
+    const QRectF heads = at("Image1");
+    const QRectF feet = at("Image6");
+    const qreal footY = feet.center().y();
+    // Each figure is built from the areas that lie over its parts.
+    struct Standing {
+        QRectF trunk, armLeft, armRight, thighs, legs;
+        qreal legLeft, legRight; // centre lines of the lower legs
+        bool side;
+    };
+    const Standing figures[] = {
+        {at("Image4"), at("Image2"), at("Image3"), at("Image5"),
+         at("Image14").united(at("Image15")).united(at("Image16")), at("Image16").right(), at("Image15").left(), false},
+        {at("Image7"), {}, {}, at("Image12"), at("Image12"), 0, 0, true},
+        {at("Image10"), at("Image8"), at("Image9"), at("Image11"), at("Image11"), 0, 0, false},
+    };
+    const QRectF backHead = at("Image13");
+    int index = 0;
+    for (const Standing &f : figures) {
+        const qreal cx = f.trunk.center().x();
+        const qreal top = f.trunk.top();
+        const qreal headHeight = (top - heads.top()) * 0.72;
+        QPainterPath body;
+        body.setFillRule(Qt::WindingFill);
+        const qreal shoulder = f.side ? f.trunk.width() * 0.24 : f.trunk.width() * 0.42;
+        const qreal hip = f.side ? f.trunk.width() * 0.26 : f.trunk.width() * 0.36;
+        body.addPolygon(QPolygonF({{cx - shoulder, top + 12},
+                                   {cx + shoulder, top + 12},
+                                   {cx + hip, f.trunk.bottom() - 4},
+                                   {cx - hip, f.trunk.bottom() - 4}}));
+        body.addRoundedRect(QRectF(cx - 12, top - 14, 24, 30), 6, 6); // neck
+        const QRectF head(cx - headHeight * 0.38, top - 10 - headHeight, headHeight * 0.76, headHeight);
+        body.addEllipse(index == 2
+                            ? QRectF(backHead.center().x() - head.width() / 2, head.top(), head.width(), head.height())
+                            : head);
+        QPainterPathStroker limbs;
+        limbs.setCapStyle(Qt::RoundCap);
+        limbs.setJoinStyle(Qt::RoundJoin);
+        QPainterPath centre;
+        QPainterPath arm; // the side figure's arm, drawn over its trunk
+        if (f.side) {
+            QPainterPath line(QPointF(cx + 2, top + 18));
+            line.lineTo(cx + 14, f.trunk.bottom() - 20);
+            limbs.setWidth(f.trunk.width() * 0.2);
+            arm = limbs.createStroke(line);
+            centre.moveTo(f.legs.center().x(), f.trunk.bottom() - 10);
+            centre.lineTo(f.legs.center().x() - 4, footY - 8);
+            limbs.setWidth(f.legs.width() * 0.34);
+        } else {
+            for (const QRectF &arm : {f.armLeft, f.armRight}) {
+                centre.moveTo(arm.center().x() < cx ? cx - shoulder + 8 : cx + shoulder - 8, top + 16);
+                centre.lineTo(arm.center().x(), arm.bottom() - 12);
+            }
+            limbs.setWidth(f.armLeft.width() * (index == 0 ? 0.42 : 0.5));
+        }
+        body = body.united(limbs.createStroke(centre));
+        if (!f.side) {
+            QPainterPath legs;
+            const qreal left = index == 0 ? f.legLeft : f.legs.center().x() - f.legs.width() * 0.24;
+            const qreal right = index == 0 ? f.legRight : f.legs.center().x() + f.legs.width() * 0.24;
+            for (const qreal x : {left, right}) {
+                legs.moveTo(x + (x < cx ? 6 : -6), f.thighs.top());
+                legs.lineTo(x, footY - 10);
+            }
+            limbs.setWidth(f.thighs.width() * 0.3);
+            body = body.united(limbs.createStroke(legs));
+            for (const qreal x : {left, right})
+                body = body.united(oval(QPointF(x, footY), 16, 10));
+        } else {
+            body = body.united(oval(QPointF(f.legs.center().x() + 8, footY), 26, 10));
+        }
+        p.setPen(QPen(kOutline, 1.6));
+        p.setBrush(kSkin);
+        p.drawPath(body.simplified());
+        p.drawPath(arm);
+        ++index;
+    }
+    p.setPen(QColor(110, 100, 100));
+    p.setFont(paint::gothic(14));
+    const char *const views[] = {"前面", "側面", "背面"};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRectF(figures[i].trunk.center().x() + 38, heads.top() + 30, 60, 20), Qt::AlignLeft,
+                   QString::fromUtf8(views[i]));
     return image;
 }
 

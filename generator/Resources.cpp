@@ -54,7 +54,7 @@ const QList<Row> kRows = {
  {4014, 894, 677, Drawing::RegionCourses, "足部"},
 };
 
-// The figures of a region picture or chart: up to two views side by side,
+// The figures of a chart: up to two views side by side,
 // each the part of the figure (figure units) that it covers.
 struct Panel {
     View view;
@@ -65,13 +65,6 @@ struct RegionLayout {
     QList<Panel> panels;
 };
 const QList<RegionLayout> kRegions = {
- {"頭頚部前・側面", {{View::Front, {25, 0, 50, 42}}, {View::Side, {28, 0, 46, 42}}}},
- {"頭頚部後・側面", {{View::Back, {25, 0, 50, 42}}, {View::Side, {28, 0, 46, 42}}}},
- {"体幹前面", {{View::Front, {10, 30, 80, 98}}}},
- {"体幹後面", {{View::Back, {10, 30, 80, 98}}}},
- {"体幹側面", {{View::Side, {20, 30, 60, 98}}}},
- {"下肢", {{View::Front, {25, 110, 50, 140}}, {View::Side, {30, 110, 40, 140}}}},
- {"足部", {{View::Front, {28, 215, 44, 35}}, {View::Side, {36, 215, 36, 35}}}},
  {"督脈１", {{View::Back, kWhole}, {View::Side, kWhole}}},
  {"督脈２", {{View::Back, {25, 0, 50, 128}}, {View::Side, {25, 0, 50, 128}}}},
 };

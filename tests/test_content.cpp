@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/RecordFile.h"
+#include "regions/Form1000.h"
 #include "regions/RegionTable.h"
 #include "search/ReadingRow.h"
 
@@ -262,6 +263,43 @@ TEST_F(Content, EverythingTheRegionTablesName)
     EXPECT_EQ(missingPictures(names), QStringList());
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1000.png")).size(), QSize(814, 677));
     EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// The share of an area's pixels that differ from the background colour at its corner.
+double drawnShare(const QImage &image, const regions::Area &area)
+{
+    const QRect r = QRect(int(area.left / 15), int(area.top / 15), int(area.width / 15), int(area.height / 15))
+                        .intersected(image.rect());
+    const QRgb background = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            drawn += image.pixel(x, y) != background;
+    }
+    return r.isEmpty() ? 0 : double(drawn) / (r.width() * r.height());
+}
+
+// The picker's figures lie under its areas, and each region window's course
+// picture marks every point row at its area.
+TEST_F(Content, RegionPicturesFollowTheirAreas)
+{
+    const QImage picker = plat::loadDesignPicture(QStringLiteral(":/design/Form1000.png"));
+    for (const regions::HotSpot &area : Form1000::areas())
+        EXPECT_GT(drawnShare(picker, area.area), 0.15) << area.name;
+    const data::ImgProvider provider;
+    for (const regions::RegionWindowRow &w : regions::regionWindows()) {
+        if (!w.spots)
+            continue;
+        const QImage plain = provider.GetImage(w.plain);
+        const QImage course = provider.GetImage(w.course);
+        for (const regions::HotSpot &spot : w.spots()) {
+            if (spot.kind != regions::AreaKind::Point)
+                continue;
+            const QPoint centre(int((spot.area.left + spot.area.width / 2) / 15),
+                                int((spot.area.top + spot.area.height / 2) / 15));
+            EXPECT_NE(plain.pixel(centre), course.pixel(centre)) << w.form << " " << spot.name;
+        }
+    }
 }
 
 } // namespace
