@@ -57,11 +57,11 @@ const QList<Figure> kFigures = {
  {"Form1001", {{Shape::HeadFront, {314, 88}, 1.0}, {Shape::HeadSide, {725, 90}, 1.05}},
   {{0, {0, 62}, "前頭"}, {0, {-44, 112}, "眉"}, {0, {44, 172}, "目"}, {0, {30, 196}, "鼻"}, {0, {-70, 238}, "口"},
    {0, {0, 300}, "喉"}, {0, {-150, 372}, "鎖骨"}, {0, {150, 372}, "鎖骨"}, {0, {-230, 470}, "胸"}, {0, {230, 470}, "胸"},
-   {0, {-130, 150}, "耳"}, {1, {-70, 140}, "耳"}, {1, {-40, 60}, "側頭"}, {1, {-130, 300}, "項"}, {1, {30, 320}, "頚"},
+   {0, {-130, 150}, "耳"}, {1, {-70, 140}, "耳"}, {1, {-40, 60}, "側頭"}, {1, {-45, 320}, "項"}, {1, {30, 320}, "頚"},
    {1, {0, 430}, "肩"}}},
  {"Form1007", {{Shape::HeadBack, {314, 88}, 1.0}, {Shape::HeadSide, {712, 90}, 1.05}},
   {{0, {0, 62}, "頭頂"}, {0, {0, 300}, "項"}, {0, {-150, 380}, "肩"}, {0, {150, 380}, "肩"},
-   {1, {-70, 140}, "耳"}, {1, {-130, 300}, "項"}}},
+   {1, {-70, 140}, "耳"}, {1, {-45, 320}, "項"}}},
  {"Form1002", {{Shape::Front, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 60}, "臍"}, {0, {36, 42}, "乳"}}},
  {"Form1003", {{Shape::Back, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 80}, "腰"}}},
  {"Form1006", {{Shape::Side, {365, -150}, 6.0, {30, 26, 40, 110}}}, {{0, {50, 42}, "腋"}}},
@@ -73,68 +73,65 @@ const QList<Figure> kFigures = {
 };
 // clang-format on
 
-// The head seen from the front (also from the back): skull and face, and
-// the neck with the shoulders and the upper chest below it.
+// A closed outline in head units: 'M' move, 'L' line, 'C' cubic curve
+// through two control points to the third point.
+struct Segment {
+    char op;
+    QPointF a, b = {}, c = {};
+};
+
+QPainterPath outline(std::initializer_list<Segment> segments)
+{
+    QPainterPath path;
+    for (const Segment &s : segments) {
+        if (s.op == 'M')
+            path.moveTo(s.a);
+        else if (s.op == 'L')
+            path.lineTo(s.a);
+        else
+            path.cubicTo(s.a, s.b, s.c);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// clang-format off
+// The head seen from the front (also from the back), with its ears.
 QPainterPath headFront()
 {
-    QPainterPath head;
-    head.moveTo(0, 0);
-    head.cubicTo(62, 0, 107, 50, 107, 135);
-    head.cubicTo(107, 215, 62, 272, 0, 272);
-    head.cubicTo(-62, 272, -107, 215, -107, 135);
-    head.cubicTo(-107, 50, -62, 0, 0, 0);
+    QPainterPath head = outline({{'M', {0, 0}}, {'C', {62, 0}, {107, 50}, {107, 135}},
+                                 {'C', {107, 215}, {62, 272}, {0, 272}}, {'C', {-62, 272}, {-107, 215}, {-107, 135}},
+                                 {'C', {-107, 50}, {-62, 0}, {0, 0}}});
     for (const qreal s : {-1.0, 1.0})
         head.addEllipse(QPointF(s * 106, 150), 14, 30);
     return head.simplified();
 }
 
+// The neck with the shoulders and the upper chest below the head.
 QPainterPath bodyFront()
 {
-    QPainterPath body;
-    body.moveTo(-68, 220);
-    body.lineTo(-68, 300);
-    body.cubicTo(-150, 330, -250, 330, -285, 395);
-    body.cubicTo(-300, 420, -305, 480, -305, 560);
-    body.lineTo(305, 560);
-    body.cubicTo(305, 480, 300, 420, 285, 395);
-    body.cubicTo(250, 330, 150, 330, 68, 300);
-    body.lineTo(68, 220);
-    body.closeSubpath();
-    return body;
+    return outline({{'M', {-68, 220}}, {'L', {-68, 300}}, {'C', {-150, 330}, {-250, 330}, {-285, 395}},
+                    {'C', {-300, 420}, {-305, 480}, {-305, 560}}, {'L', {305, 560}},
+                    {'C', {305, 480}, {300, 420}, {285, 395}}, {'C', {250, 330}, {150, 330}, {68, 300}},
+                    {'L', {68, 220}}});
 }
 
 // The head from the side, face to the right.
 QPainterPath headSide()
 {
-    QPainterPath head;
-    head.moveTo(0, 0);
-    head.cubicTo(80, -2, 135, 50, 135, 120);
-    head.lineTo(160, 185);
-    head.lineTo(137, 198);
-    head.lineTo(141, 222);
-    head.lineTo(135, 240);
-    head.cubicTo(138, 265, 118, 278, 90, 276);
-    head.cubicTo(60, 274, 35, 262, 25, 250);
-    head.lineTo(-60, 258);
-    head.cubicTo(-90, 240, -118, 200, -120, 140);
-    head.cubicTo(-125, 60, -80, 0, 0, 0);
-    head.closeSubpath();
-    return head;
+    return outline({{'M', {0, 0}}, {'C', {80, -2}, {135, 50}, {135, 120}}, {'L', {160, 185}}, {'L', {137, 198}},
+                    {'L', {141, 222}}, {'L', {135, 240}}, {'C', {138, 265}, {118, 278}, {90, 276}},
+                    {'C', {60, 274}, {35, 262}, {25, 250}}, {'L', {-60, 258}},
+                    {'C', {-90, 240}, {-118, 200}, {-120, 140}}, {'C', {-125, 60}, {-80, 0}, {0, 0}}});
 }
 
 QPainterPath bodySide()
 {
-    QPainterPath body;
-    body.moveTo(-75, 230);
-    body.lineTo(-85, 350);
-    body.cubicTo(-120, 380, -135, 450, -135, 560);
-    body.lineTo(160, 560);
-    body.cubicTo(160, 470, 150, 420, 120, 390);
-    body.cubicTo(95, 370, 75, 350, 65, 330);
-    body.lineTo(50, 250);
-    body.closeSubpath();
-    return body;
+    return outline({{'M', {-75, 230}}, {'L', {-85, 350}}, {'C', {-120, 380}, {-135, 450}, {-135, 560}},
+                    {'L', {160, 560}}, {'C', {160, 470}, {150, 420}, {120, 390}},
+                    {'C', {95, 370}, {75, 350}, {65, 330}}, {'L', {50, 250}}});
 }
+// clang-format on
 
 void stroke(QPainter &p, const QPainterPath &path, qreal width = 1.5, const QColor &colour = kOutline)
 {
