@@ -1,5 +1,7 @@
 #include "windows/SettingsForms.h"
 
+#include <vector>
+
 namespace {
 
 using plat::Design;
@@ -17,7 +19,6 @@ constexpr const char *kJessop = "c:\\torvela_demo\\新旧字体\\Jessop.exe";
 constexpr const char *kHollis = "c:\\torvela_demo\\新旧字体\\Hollis.exe";
 constexpr const char *kPictureFolder = "c:\\torvela_demo\\pic_hozon\\";
 
-#define FONT_BUTTON(id, x, y, text) {.kind = Kind::Button, .name = id, .left = x, .top = y, .width = 1095, .height = 495, .caption = text}
 #define WIDE_BUTTON(id, x, y, text) {.kind = Kind::Button, .name = id, .left = x, .top = y, .width = 2295, .height = 495, .caption = text}
 #define NOTE(id, x, y, w, h, text) {.kind = Kind::Label, .name = id, .left = x, .top = y, .width = w, .height = h, .caption = text}
 
@@ -38,22 +39,6 @@ const Design kForm5[] = {
  {.kind = Kind::Button, .name = "Command15", .left = 480, .top = 9720, .width = 2415, .height = 495, .caption = "フォルダーを開く"},
  WIDE_BUTTON("Command2", 3960, 5400, "旧字体に変更"),
  WIDE_BUTTON("Command3", 4200, 6120, "新字体に変更"),
- NOTE("Label3", 8625, 1560, 1935, 660, " 経穴情報の表示  【経穴名をクリック】"),
- NOTE("Label9", 11280, 2640, 1815, 495, "■以下の変更は再起動後に適用"),
- NOTE("Label5", 8640, 3480, 1935, 495, "文字情報の大きさ"),
- FONT_BUTTON("Command6", 8400, 3840, "12p"), FONT_BUTTON("Command7", 9600, 3840, "14p"),
- FONT_BUTTON("Command8", 8400, 4320, "16p"), FONT_BUTTON("Command9", 9600, 4320, "18p"),
- FONT_BUTTON("Command14", 9000, 4800, "22p"),
- NOTE("Label6", 8625, 5460, 2175, 495, "フォントタイプ(主治)"),
- FONT_BUTTON("Command10", 8400, 5760, "MSゴシック"), FONT_BUTTON("Command11", 9600, 5760, "MS明朝"),
- FONT_BUTTON("Command12", 8400, 6240, "游ゴシック"), FONT_BUTTON("Command13", 9600, 6240, "游明朝"),
- NOTE("Label7", 11160, 3240, 1935, 735, "メインフォームの主治：文字の大きさ"),
- FONT_BUTTON("Command18", 10920, 3840, "12p"), FONT_BUTTON("Command17", 12120, 3840, "14p"),
- FONT_BUTTON("Command16", 10920, 4320, "16p"),
- NOTE("Label8", 11145, 5220, 1815, 735, "メインフォームフォントタイプ(主治)"),
- FONT_BUTTON("Command22", 10920, 5745, "MSゴシック"), FONT_BUTTON("Command21", 12120, 5745, "MS明朝"),
- FONT_BUTTON("Command20", 10920, 6225, "游ゴシック"), FONT_BUTTON("Command19", 12120, 6225, "游明朝"),
- NOTE("Label10", 8160, 7440, 2295, 855, kFontNote),
 };
 
 const Design kForm6[] = {
@@ -72,25 +57,50 @@ const Design kForm6[] = {
  {.kind = Kind::Button, .name = "Command25", .left = 480, .top = 9600, .width = 2415, .height = 495, .caption = "フォルダーを開く"},
  WIDE_BUTTON("Command23", 5040, 6840, "旧字体に変更"),
  WIDE_BUTTON("Command15", 4560, 7440, "新字体に変更"),
- NOTE("Label3", 4290, 1560, 1935, 660, " 経穴情報の表示  【経穴名をクリック】"),
  WIDE_BUTTON("Command3", 4080, 2220, "文字情報の表示"),
  WIDE_BUTTON("Command2", 4080, 2760, "画像の表示"),
- NOTE("Label9", 7320, 2760, 1815, 495, "■以下の変更は再起動後に適用"),
- NOTE("Label5", 4320, 3480, 1935, 495, "文字情報の大きさ"),
- FONT_BUTTON("Command6", 4080, 3840, "12p"), FONT_BUTTON("Command7", 5280, 3840, "14p"),
- FONT_BUTTON("Command8", 4080, 4320, "16p"), FONT_BUTTON("Command9", 5280, 4320, "18p"),
- FONT_BUTTON("Command14", 4680, 4800, "22p"),
- NOTE("Label6", 4320, 5340, 2175, 495, "フォントタイプ(主治)"),
- FONT_BUTTON("Command10", 4080, 5640, "MSゴシック"), FONT_BUTTON("Command11", 5280, 5640, "MS明朝"),
- FONT_BUTTON("Command12", 4080, 6120, "游ゴシック"), FONT_BUTTON("Command13", 5280, 6120, "游明朝"),
- NOTE("Label7", 7200, 3360, 1935, 735, "メインフォームの主治：文字の大きさ"),
- FONT_BUTTON("Command18", 6960, 3960, "12p"), FONT_BUTTON("Command17", 8160, 3960, "14p"),
- FONT_BUTTON("Command16", 6960, 4440, "16p"),
- NOTE("Label8", 7185, 5220, 1815, 735, "メインフォームフォントタイプ(主治)"),
- FONT_BUTTON("Command22", 6960, 5745, "MSゴシック"), FONT_BUTTON("Command21", 8160, 5745, "MS明朝"),
- FONT_BUTTON("Command20", 6960, 6225, "游ゴシック"), FONT_BUTTON("Command19", 8160, 6225, "游明朝"),
- NOTE("Label10", 7800, 7920, 2295, 855, kFontNote),
 };
+
+// The font rows and their headings: the same controls in both windows, at
+// each window's own places (Form5, Form6).
+struct FontControl {
+    Kind kind;
+    const char *name, *caption;
+    double left5, top5, left6, top6;
+    double width = 1095, height = 495;
+};
+const FontControl kFontControls[] = {
+ {Kind::Label, "Label3", " 経穴情報の表示  【経穴名をクリック】", 8625, 1560, 4290, 1560, 1935, 660},
+ {Kind::Label, "Label9", "■以下の変更は再起動後に適用", 11280, 2640, 7320, 2760, 1815, 495},
+ {Kind::Label, "Label5", "文字情報の大きさ", 8640, 3480, 4320, 3480, 1935, 495},
+ {Kind::Button, "Command6", "12p", 8400, 3840, 4080, 3840}, {Kind::Button, "Command7", "14p", 9600, 3840, 5280, 3840},
+ {Kind::Button, "Command8", "16p", 8400, 4320, 4080, 4320}, {Kind::Button, "Command9", "18p", 9600, 4320, 5280, 4320},
+ {Kind::Button, "Command14", "22p", 9000, 4800, 4680, 4800},
+ {Kind::Label, "Label6", "フォントタイプ(主治)", 8625, 5460, 4320, 5340, 2175, 495},
+ {Kind::Button, "Command10", "MSゴシック", 8400, 5760, 4080, 5640}, {Kind::Button, "Command11", "MS明朝", 9600, 5760, 5280, 5640},
+ {Kind::Button, "Command12", "游ゴシック", 8400, 6240, 4080, 6120}, {Kind::Button, "Command13", "游明朝", 9600, 6240, 5280, 6120},
+ {Kind::Label, "Label7", "メインフォームの主治：文字の大きさ", 11160, 3240, 7200, 3360, 1935, 735},
+ {Kind::Button, "Command18", "12p", 10920, 3840, 6960, 3960}, {Kind::Button, "Command17", "14p", 12120, 3840, 8160, 3960},
+ {Kind::Button, "Command16", "16p", 10920, 4320, 6960, 4440},
+ {Kind::Label, "Label8", "メインフォームフォントタイプ(主治)", 11145, 5220, 7185, 5220, 1815, 735},
+ {Kind::Button, "Command22", "MSゴシック", 10920, 5745, 6960, 5745}, {Kind::Button, "Command21", "MS明朝", 12120, 5745, 8160, 5745},
+ {Kind::Button, "Command20", "游ゴシック", 10920, 6225, 6960, 6225}, {Kind::Button, "Command19", "游明朝", 12120, 6225, 8160, 6225},
+ {Kind::Label, "Label10", kFontNote, 8160, 7440, 7800, 7920, 2295, 855},
+};
+
+// A window's design: its own rows, then the font rows at its places.
+// Made once; the table lives as long as the program.
+plat::DesignTable withFontRows(std::span<const Design> own, bool form5)
+{
+    static std::vector<Design> tables[2];
+    std::vector<Design> &rows = tables[form5 ? 0 : 1];
+    rows.assign(own.begin(), own.end());
+    for (const FontControl &c : kFontControls) {
+        rows.push_back({.kind = c.kind, .name = c.name, .left = form5 ? c.left5 : c.left6,
+                        .top = form5 ? c.top5 : c.top6, .width = c.width, .height = c.height, .caption = c.caption});
+    }
+    return rows;
+}
 
 // Same names, other roles: each window's own buttons.
 const SettingRow kForm5Rows[] = {
@@ -118,11 +128,10 @@ const char *const kForm6Tabs[] = {
  "HScroll1",
 };
 
-const windows::SettingsLayout kLayout5 = {"設定", 3585, 7395, 1080, 1005, 0x00C0FFFF, 10, kForm5, kForm5Tabs, kForm5Rows};
-const windows::SettingsLayout kLayout6 = {"Form6", 3480, 7320, 1080, 1170, 0x00C0E0FF, 100, kForm6, kForm6Tabs, kForm6Rows};
+const windows::SettingsLayout kLayout5 = {"設定", 3585, 7395, 1080, 1005, 0x00C0FFFF, 10, withFontRows(kForm5, true), kForm5Tabs, kForm5Rows};
+const windows::SettingsLayout kLayout6 = {"Form6", 3480, 7320, 1080, 1170, 0x00C0E0FF, 100, withFontRows(kForm6, false), kForm6Tabs, kForm6Rows};
 // clang-format on
 
-#undef FONT_BUTTON
 #undef WIDE_BUTTON
 #undef NOTE
 
