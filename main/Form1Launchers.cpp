@@ -105,6 +105,8 @@ void Form1::zoom()
 void Form1::PaintZoom(plat::PictureBox &target)
 {
     const plat::PictureBox *work = picture(QStringLiteral("Picture200"));
+    if (work->picture().isNull())
+        return; // no map to paint
     const int width = int(std::lround(2 * work->widthTwips() / plat::kTwipsPerPixel));
     const int height = int(std::lround(2 * work->heightTwips() / plat::kTwipsPerPixel));
     target.paintPicture(work->picture(), QRect(0, 0, width, height));

@@ -130,3 +130,32 @@ TEST_F(AutoModes, PointSteppingWithAPointMapShown)
     EXPECT_EQ(program().point_no, 1);
     EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), QStringLiteral("手陽明大腸経"));
 }
+
+TEST_F(AutoModes, PointSteppingRunsOnAcrossMeridiansAndStopsAtAVesselsEnd)
+{
+    f().Command20_Click();
+    press("Command41");
+    // Past the liver's last point onto the lung's first.
+    choose("足厥陰肝経");
+    program().point_no = 14;
+    timer("Timer1")->fire();
+    EXPECT_EQ(program().meridian_no, 1);
+    EXPECT_EQ(program().point_no, 1);
+    EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->text(), QStringLiteral("手太陰肺経"));
+    EXPECT_EQ(source("Picture9"), QStringLiteral("\\K\\肺1.bmp"));
+    EXPECT_EQ(lastPage(), data::pageUrl(QStringLiteral("01_01.html")).toString());
+
+    // The governor vessel stays at its last point, shown and its page loaded at every tick.
+    f().Command27_Click();
+    f().combo(QStringLiteral("Combo16"))->pickItem(0);
+    program().point_no = 35;
+    for (int tick = 0; tick < 3; ++tick) {
+        const qsizetype pages = page().navigations.size();
+        timer("Timer1")->fire();
+        EXPECT_EQ(program().meridian_no, 13);
+        EXPECT_EQ(program().point_no, 36);
+        EXPECT_EQ(page().navigations.size(), pages + 1);
+        EXPECT_EQ(lastPage(), data::pageUrl(QStringLiteral("00_demo.html")).toString());
+    }
+    EXPECT_EQ(source("Picture9"), QStringLiteral("\\K\\督36.bmp"));
+}

@@ -1,7 +1,9 @@
 #include "platform/Paths.h"
 #include "platform/ProgramStart.h"
 #include "test_main_fixture.h"
+#include "search/Registration.h"
 #include "test_standins.h"
+#include "windows/Registration.h"
 
 #include <QTemporaryDir>
 
@@ -171,4 +173,30 @@ TEST_F(Launchers, ZoomPaintsTheMapDoubledAndPlacesIt)
     const QImage map = f().picture(QStringLiteral("Picture1"))->picture();
     EXPECT_EQ(map.size(), QSize(676, 1200));
     EXPECT_EQ(QColor(zoomed->drawing().pixel(2 * 674 + 1, 2 * 1199 + 1)).rgb(), map.pixelColor(674, 1199).rgb());
+}
+
+TEST_F(Launchers, OpenTheProgramsOwnWindows)
+{
+    registerWindowForms();
+    registerSearchForms();
+    f().showForm();
+    choose("足少陽胆経");
+    f().Command20_Click();
+    f().setMapTop(-4440);
+    const std::pair<const char *, const char *> rows[] = {
+        {"Command32", "Form13"}, {"Command43", "Form5"},  {"Command44", "Form200"}, {"Command45", "Form8"},
+        {"Command25", "Form14"}, {"Command40", "Form3"},  {"Command46", "Form2"},   {"Command35", "Form301"},
+    };
+    for (auto [button, name] : rows) {
+        SCOPED_TRACE(button);
+        press(button);
+        EXPECT_TRUE(open(name));
+    }
+    plat::PictureBox *zoomed = window("Form200")->picture(QStringLiteral("Picture2"));
+    EXPECT_EQ(zoomed->drawing().size(), QSize(1350, 3800));
+    EXPECT_EQ(zoomed->top(), -11544);
+    EXPECT_EQ(zoomed->left(), -3300);
+    EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
+    StandInForm::registerAll({"Form13", "Form11", "Form301", "Form5", "Form6", "Form200", "Form8", "Form14", "Form3",
+                              "Form2"}); // back for the cases that follow
 }

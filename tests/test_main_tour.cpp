@@ -1,6 +1,8 @@
 #include "data/PointPageTable.h"
 #include "test_main_fixture.h"
+#include "search/Registration.h"
 #include "test_standins.h"
+#include "windows/Registration.h"
 
 #include <map>
 
@@ -156,4 +158,28 @@ TEST_F(Tour, ReloadOfTheMainWindowStopsItButKeepsTheStep)
     f().Command36_Click();
     step();
     EXPECT_EQ(program().tour_step, 4);
+}
+
+TEST_F(Tour, RunsOverTheProgramsOwnWindows)
+{
+    registerWindowForms();
+    registerSearchForms();
+    f().showForm();
+    f().Command36_Click();
+    for (int n = 1; n <= 78; ++n) {
+        step();
+        if (timer("Timer1")->isEnabled())
+            timer("Timer1")->fire();
+    }
+    EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(window("Form2")->isLoaded());
+    EXPECT_FALSE(window("Form2")->isVisible());
+    EXPECT_FALSE(window("Form4")->isLoaded());
+    ASSERT_TRUE(open("Form18"));
+    auto &view = static_cast<plat::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
+    EXPECT_EQ(view.requestedUrl().toString(), pageOf("01_07.html"));
+    EXPECT_TRUE(open("Form3"));
+    EXPECT_EQ(program().tour_step, 0);
+    EXPECT_TRUE(shown("Command36"));
+    StandInForm::registerAll({"Form2", "Form4", "Form18", "Form3"}); // back for the cases that follow
 }
