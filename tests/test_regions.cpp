@@ -2,8 +2,10 @@
 #include "regions/Layers.h"
 #include "test_regions_fixture.h"
 
+#include <QHelpEvent>
 #include <QSet>
 #include <QTest>
+#include <QToolTip>
 
 // The region picker, the region-window frame and the hit test.
 namespace {
@@ -247,6 +249,57 @@ TEST_F(RegionTest, LabelsTakeClicksAndButtonsLieAboveAll)
     EXPECT_EQ(w.windowPictureSource(), QStringLiteral("#4008"));
     w.clickAt(12800, 200); // "close"
     EXPECT_FALSE(w.isLoaded());
+}
+
+// Areas that select no point, in a window of their own.
+constexpr regions::HotSpot kKinds[] = {
+    regions::pageArea("Image1", {0, 0, 1500, 1500}, "目は、足厥陰"),
+    regions::link("Image2", {1500, 0, 1500, 1500}, "", true),
+    regions::inert("Image3", {3000, 0, 1500, 1500}),
+    regions::link("Image4", {4500, 0, 1500, 1500}, "Form1005"),
+};
+constexpr regions::StackRun kKindsStacking[] = {{"Image", 1, 4}};
+
+TEST_F(RegionTest, PageLinkAndInertAreas)
+{
+    static regions::RegionWindowRow row = *regions::regionWindow(QStringLiteral("Form1002"));
+    row.form = "FormTestRegion";
+    row.spots = [] { return std::span<const regions::HotSpot>(kKinds); };
+    row.stacking = [] { return std::span<const regions::StackRun>(kKindsStacking); };
+    auto *w = new regions::RegionWindow(row);
+    plat::FormRegistry::instance().registerFactory(QStringLiteral("FormTestRegion"), [w] { return w; });
+    plat::FormRegistry::instance().byName(QStringLiteral("FormTestRegion"))->showForm();
+    program().meridian_no = 11;
+    program().point_no = 5;
+    program().pic_type = 1;
+    const qsizetype before = page().navigations.size();
+
+    w->clickAt(700, 700); // page area: the page again, the window stays
+    EXPECT_TRUE(w->isLoaded());
+    ASSERT_EQ(page().navigations.size(), before + 1);
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("11_05.html")));
+    // Resting the pointer on the area shows its tooltip.
+    QWidget *canvas = w->picture(QStringLiteral("AreaCanvas"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(40, 40), canvas->mapToGlobal(QPoint(40, 40)));
+    QCoreApplication::sendEvent(canvas, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("目は、足厥陰"));
+
+    w->clickAt(3700, 700); // inert
+    EXPECT_TRUE(w->isLoaded());
+    EXPECT_EQ(page().navigations.size(), before + 1);
+
+    w->clickAt(2200, 700); // link without a window: pic_type 2, closed, the page again
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_EQ(program().pic_type, 2);
+    EXPECT_EQ(page().navigations.size(), before + 2);
+
+    w->showForm();
+    program().pic_type = 1;
+    w->clickAt(5200, 700); // link to the foot window, pic_type kept
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_TRUE(open("Form1005"));
+    EXPECT_EQ(program().pic_type, 1);
+    EXPECT_EQ(program().point_no, 5);
 }
 
 } // namespace
