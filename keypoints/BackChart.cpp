@@ -40,6 +40,7 @@ BackChart::BackChart() : plat::Form(QString::fromUtf8(kName))
                    Qt::MSWindowsFixedSizeDialogHint);
     setFormSize(12345, 9375);
     setFixedSize(size());
+    setCaption(QStringLiteral("背候診"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setStyleSheet(QString::fromUtf8(kBalloonStyle));
     setWindowIcon(QIcon(QStringLiteral(":/design/Form18_icon.png")));
@@ -60,7 +61,6 @@ void BackChart::buildExtra()
 
 void BackChart::onLoad()
 {
-    setCaption(QStringLiteral("背候診"));
     // The client area's corner, not the frame's.
     setGeometry(plat::twipsToPixels(kLeft), plat::twipsToPixels(kTop), width(), height());
     // Picture1 prints nothing: its stored picture stays as it is.

@@ -26,11 +26,10 @@ CategoryWindow::CategoryWindow() : plat::Form(QString::fromUtf8(kName))
 {
     setFormSize(4080, 1620);
     setFixedSize(size());
+    setCaption(QStringLiteral("要穴一覧"));
 }
 
 plat::DesignTable CategoryWindow::design() const { return kDesign; }
-
-void CategoryWindow::onLoad() { setCaption(QStringLiteral("要穴一覧")); }
 
 void CategoryWindow::connectEvents()
 {

@@ -16,6 +16,5 @@ public:
 
 protected:
     plat::DesignTable design() const override;
-    void onLoad() override;
     void connectEvents() override;
 };

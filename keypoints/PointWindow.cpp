@@ -52,6 +52,7 @@ const Design kDesign[] = {
 PointWindow::PointWindow() : plat::Form(QString::fromUtf8(kName))
 {
     setFormSize(12120, 8500);
+    setCaption(QStringLiteral("経穴情報"));
 }
 
 void PointWindow::initialize()
@@ -65,7 +66,6 @@ plat::DesignTable PointWindow::design() const { return kDesign; }
 
 void PointWindow::buildExtra()
 {
-    setCaption(QStringLiteral("経穴情報"));
     for (const char *name : {"Text10", "Text11"})
         textBox(QString::fromUtf8(name))->setReadOnly(true);
 }
