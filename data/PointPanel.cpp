@@ -26,9 +26,10 @@ QString withoutTrailingBlanks(QString text)
 
 } // namespace
 
-void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelTarget> targets)
+void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelTarget> targets,
+               const ErrorReport &report)
 {
-    const PointRecord record = readPoint(meridian, point);
+    const PointRecord record = readPoint(meridian, point, report);
     for (const PanelTarget &target : targets) {
         const QString name = QString::fromUtf8(target.control);
         if (target.tooltip) {

@@ -23,6 +23,7 @@ struct PanelTarget {
 extern const std::array<PanelTarget, 9> kMainPanel;
 
 // Reads point `point` of `meridian` and fills the window's panel by the table.
-void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelTarget> targets);
+void fillPanel(plat::Form &form, int meridian, int point, std::span<const PanelTarget> targets,
+               const ErrorReport &report = {});
 
 } // namespace data

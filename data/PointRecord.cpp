@@ -52,17 +52,18 @@ QByteArray PointRecord::toBytes(bool *lossy) const
     return bytes;
 }
 
-PointRecord readPoint(int meridian, int point)
+PointRecord readPoint(int meridian, int point, const ErrorReport &report)
 {
     if (point < 1 || !data::meridian(meridian))
         return {};
     const QString path = plat::paths::drivePath(pointFile(meridian));
     const plat::RecordRead read = plat::readRecord(path, kRecordLength, point);
     // A missing file reads as empty records; the folder is named only when it is the folder that is missing.
+    const ErrorReport &say = report ? report : plat::reportError;
     if (read.status == plat::RecordFileStatus::FolderMissing)
-        plat::reportError(plat::folderMissingMessage(QFileInfo(path).absolutePath()));
+        say(plat::folderMissingMessage(QFileInfo(path).absolutePath()));
     else if (read.status == plat::RecordFileStatus::Failed)
-        plat::reportError(plat::cannotReadMessage(path, plat::systemReason(read.error)));
+        say(plat::cannotReadMessage(path, plat::systemReason(read.error)));
     return PointRecord::fromBytes(read.bytes);
 }
 

@@ -45,7 +45,9 @@ extern const std::array<Field, 11> kEditorPanelOrder; // Text1, Text2, Text13, T
 // reads empty. A point below 1 reads empty without touching the file. A
 // missing data folder, or a file that cannot be read, is reported once
 // (naming the folder or the file and the reason) and reads empty.
-PointRecord readPoint(int meridian, int point);
+// `report` takes the message in place of plat::reportError when given.
+using ErrorReport = std::function<void(const QString &message)>;
+PointRecord readPoint(int meridian, int point, const ErrorReport &report = {});
 
 // The reader every window uses: reads the record, then writes every field
 // of `order` into the sink, empty ones too.
