@@ -61,14 +61,20 @@ const QRectF kLabelFields[] = {{18, 122, 164, 106}, {560, 402, 200, 82}};
 const char *const kTitle = "背候診";
 const char *const kFootnote = "背部の経穴の位置を示す模式図（デモ版）";
 
-const ChartLabel &label(const char *name) { return *keypoints::chartLabel(QString::fromUtf8(name)); }
+const ChartLabel &label(const char *name)
+{
+    return *keypoints::chartLabel(QString::fromUtf8(name));
+}
 
 QRectF boxOf(const ChartLabel &l)
 {
     return QRectF(l.left / 15.0, l.top / 15.0, l.width / 15.0, l.height / 15.0);
 }
 
-QPointF dotOf(const char *name) { return boxOf(label(name)).center(); }
+QPointF dotOf(const char *name)
+{
+    return boxOf(label(name)).center();
+}
 
 // The back's outline: shoulders, waist, hips.
 QPainterPath outline()

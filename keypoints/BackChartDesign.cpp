@@ -43,4 +43,7 @@ const Design kDesign[] = {
 
 } // namespace
 
-plat::DesignTable BackChart::design() const { return kDesign; }
+plat::DesignTable BackChart::design() const
+{
+    return kDesign;
+}

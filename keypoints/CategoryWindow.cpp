@@ -29,7 +29,10 @@ CategoryWindow::CategoryWindow() : plat::Form(QString::fromUtf8(kName))
     setCaption(QStringLiteral("要穴一覧"));
 }
 
-plat::DesignTable CategoryWindow::design() const { return kDesign; }
+plat::DesignTable CategoryWindow::design() const
+{
+    return kDesign;
+}
 
 void CategoryWindow::connectEvents()
 {
@@ -38,7 +41,10 @@ void CategoryWindow::connectEvents()
 }
 
 // Loads the chart, or only brings it to the front.
-void CategoryWindow::Command4_Click() { plat::forms<BackChart>().showForm(); }
+void CategoryWindow::Command4_Click()
+{
+    plat::forms<BackChart>().showForm();
+}
 
 // The chart stays open, and brenmoor with it.
 void CategoryWindow::Command6_Click()

@@ -30,9 +30,15 @@ KeyState &keyState()
     return state;
 }
 
-bool reportedThisSelection(const QString &key) { return reportedKeys().contains(key); }
+bool reportedThisSelection(const QString &key)
+{
+    return reportedKeys().contains(key);
+}
 
-void markReported(const QString &key) { reportedKeys().insert(key); }
+void markReported(const QString &key)
+{
+    reportedKeys().insert(key);
+}
 
 void reportOncePerSelection(const QString &key, const QString &message)
 {

@@ -62,7 +62,10 @@ void PointWindow::initialize()
     data::PrepareWebView(page, true, [&page] { page.setZoomPercent(data::kStartZoomPercent); });
 }
 
-plat::DesignTable PointWindow::design() const { return kDesign; }
+plat::DesignTable PointWindow::design() const
+{
+    return kDesign;
+}
 
 void PointWindow::buildExtra()
 {
@@ -76,7 +79,10 @@ void PointWindow::connectEvents()
     connect(timer(QStringLiteral("Timer2")), &plat::Timer::timeout, this, &PointWindow::Timer2_Timer);
 }
 
-plat::WebView &PointWindow::view() { return web(QStringLiteral("WebBrowser1"))->view(); }
+plat::WebView &PointWindow::view()
+{
+    return web(QStringLiteral("WebBrowser1"))->view();
+}
 
 void PointWindow::findrecord(int meridian, int point)
 {

@@ -12,7 +12,8 @@ namespace {
 using data::Field;
 
 class BackChartTest : public KeypointsTest
-{};
+{
+};
 
 TEST_F(BackChartTest, OpensFromTheCategoryWindowAtItsPlace)
 {
@@ -23,7 +24,8 @@ TEST_F(BackChartTest, OpensFromTheCategoryWindowAtItsPlace)
     EXPECT_EQ(c.windowTitle(), QStringLiteral("背候診"));
     EXPECT_EQ(c.geometry(), QRect(121, 52, 823, 625));
     EXPECT_EQ(c.picture(QStringLiteral("Picture23"))->geometry(), QRect(348, 108, 30, 24));
-    EXPECT_EQ(c.label(QStringLiteral("Label1"))->caption(), QStringLiteral("肺兪、心兪、肝兪、腎兪をクリックしてください。"));
+    EXPECT_EQ(c.label(QStringLiteral("Label1"))->caption(),
+              QStringLiteral("肺兪、心兪、肝兪、腎兪をクリックしてください。"));
     EXPECT_EQ(c.label(QStringLiteral("Label2"))->caption(), QStringLiteral("DEMO"));
     EXPECT_EQ(c.button(QStringLiteral("Command1"))->text(), QStringLiteral("CLOSE"));
     for (const char *hidden : {"Combo1", "Picture125", "Text1", "Text3", "Text4", "Text5", "Text6", "Text7"})
@@ -225,7 +227,8 @@ const RowCase kRowCases[] = {
 // clang-format on
 
 class EveryRow : public KeypointsTest, public ::testing::WithParamInterface<RowCase>
-{};
+{
+};
 
 TEST_P(EveryRow, SelectsItsPointInBothWindows)
 {
@@ -263,12 +266,17 @@ TEST_F(BackChartTest, TwinLabelsLeaveTheSameState)
     openChart();
     auto after = [this](const char *label) {
         click(label);
-        return Snapshot{keypoints::keyState().meridian_no, keypoints::keyState().point_no,
-                        chart().combo(QStringLiteral("Combo1"))->text(), chartText("Text7"),
-                        pointPicture("Picture9"), pages().last()};
+        return Snapshot{keypoints::keyState().meridian_no,
+                        keypoints::keyState().point_no,
+                        chart().combo(QStringLiteral("Combo1"))->text(),
+                        chartText("Text7"),
+                        pointPicture("Picture9"),
+                        pages().last()};
     };
-    for (auto [left, right] : {std::pair{"Picture76", "Picture88"}, {"Picture105", "Picture35"},
-                               {"Picture119", "Picture120"}, {"Picture23", "Picture51"}}) {
+    for (auto [left, right] : {std::pair{"Picture76", "Picture88"},
+                               {"Picture105", "Picture35"},
+                               {"Picture119", "Picture120"},
+                               {"Picture23", "Picture51"}}) {
         const Snapshot first = after(left);
         after("Picture2"); // something else between
         EXPECT_TRUE(first == after(right)) << left << " " << right;
@@ -417,7 +425,8 @@ TEST_F(BackChartTest, MissingPointPictureIsOneMessageAndTheRowCompletes)
         const QString from = plat::paths::programFolder() + QLatin1Char('/') + QString::fromUtf8(folder);
         QDir().mkpath(program.filePath(QString::fromUtf8(folder)));
         for (const QString &file : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + QLatin1Char('/') + file, program.filePath(QString::fromUtf8(folder) + QLatin1Char('/') + file));
+            QFile::copy(from + QLatin1Char('/') + file,
+                        program.filePath(QString::fromUtf8(folder) + QLatin1Char('/') + file));
     }
     ASSERT_TRUE(QFile::remove(program.filePath(QStringLiteral("K/膀胱14.bmp"))));
     ASSERT_TRUE(QFile::remove(program.filePath(QStringLiteral("Y/膀胱経14.bmp"))));

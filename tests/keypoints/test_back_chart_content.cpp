@@ -45,12 +45,12 @@ TEST(BackChartTables, SampleRowsByTheirBalloons)
         bool reads;
     };
     const Sample samples[] = {
-        {"Picture2", "陶　道", 13, 21, true},   {"Picture5", " 巨闕兪 ", 13, 19, true},
-        {"Picture10", "筋縮", 13, 14, true},    {"Picture19", "腰兪", 13, 2, true},
+        {"Picture2", "陶　道", 13, 21, true},     {"Picture5", " 巨闕兪 ", 13, 19, true},
+        {"Picture10", "筋縮", 13, 14, true},      {"Picture19", "腰兪", 13, 2, true},
         {"Picture20", "　長　強　", 13, 1, true}, {"Picture1", "大　椎", 13, 22, true},
-        {"Picture23", "肺兪", 7, 13, true},     {"Picture37", "関元兪", 7, 26, false},
-        {"Picture64", "関元兪", 7, 26, false},  {"Picture47", "　胞　肓　", 7, 53, true},
-        {"Picture75", "秩辺", 7, 54, true},     {"Picture35", "臑兪", 6, 10, true},
+        {"Picture23", "肺兪", 7, 13, true},       {"Picture37", "関元兪", 7, 26, false},
+        {"Picture64", "関元兪", 7, 26, false},    {"Picture47", "　胞　肓　", 7, 53, true},
+        {"Picture75", "秩辺", 7, 54, true},       {"Picture35", "臑兪", 6, 10, true},
         {"Picture107", "天りょう", 10, 15, true}, {"Picture118", "肩りょう", 10, 14, true},
         {"Picture109", "　京門　", 11, 25, true}, {"Picture120", "環跳", 11, 30, true},
     };
@@ -82,7 +82,10 @@ TEST(BackChartTables, PanelOrderIsTheMainPanels)
         EXPECT_EQ(data::kMainPanel[i].field, data::kMainPanelOrder[i]);
 }
 
-QImage designPicture(const QString &name) { return QImage(name); }
+QImage designPicture(const QString &name)
+{
+    return QImage(name);
+}
 
 TEST(BackChartContent, EveryLabelPictureIsCutFromTheChartOverItsDot)
 {
@@ -134,7 +137,8 @@ struct ChartPageCase {
 };
 
 class ChartPages : public KeypointsTest, public ::testing::WithParamInterface<ChartPageCase>
-{};
+{
+};
 
 TEST_P(ChartPages, OpenInOrderOrNotAtAll)
 {

@@ -8,7 +8,8 @@
 namespace {
 
 class BrenmoorEnd : public KeypointsTest
-{};
+{
+};
 
 TEST_F(BrenmoorEnd, RunsOnWithTheChartAndEndsWithTheLastWindow)
 {
