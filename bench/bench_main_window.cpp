@@ -86,22 +86,27 @@ void KanaSearchReida(benchmark::State &state)
 }
 BENCHMARK(KanaSearchReida)->Unit(benchmark::kMillisecond);
 
-// One click on a region window's point (hit test, record, pictures, the
-// placeholder map file, markers, page request); opening the window is not timed.
-void HotSpotClick(benchmark::State &state)
+// One click on a region window's area at (x, y) twips: the hit test, then
+// the row (record, pictures, map, markers, page request); opening the
+// window is not timed.
+void RegionClick(benchmark::State &state, const char *form, double x, double y)
 {
     setUp();
     registerRegionForms();
-    regions::RegionWindow *head = regions::regionForm(QStringLiteral("Form1001"));
+    regions::RegionWindow *w = regions::regionForm(QString::fromUtf8(form));
     for (auto _ : state) {
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        head->showForm();
+        w->showForm();
         state.ResumeTiming();
-        head->clickAt(4000, 3950); // stomach 2
+        w->clickAt(x, y);
         benchmark::DoNotOptimize(program().point_no);
     }
 }
-BENCHMARK(HotSpotClick)->Unit(benchmark::kMillisecond);
+// Stomach 2 with the placeholder map file.
+BENCHMARK_CAPTURE(RegionClick, HeadStomachTwo, "Form1001", 4000, 3950)->Unit(benchmark::kMillisecond);
+// The trunk back window's lowest area (governor vessel 22): the hit test
+// passes all 227 entries and the buttons first (under 5 ms).
+BENCHMARK_CAPTURE(RegionClick, TrunkBackLowestArea, "Form1003", 5500, 600)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@ namespace {
 
 constexpr auto kFile = PlaceholderKind::File;
 constexpr auto kRes = PlaceholderKind::Resource;
+constexpr const char *kSideIcon = ":/design/Form1006_icon.png"; // shared by Form1007
 
 // clang-format off
 constexpr RegionWindowRow kWindows[] = {
@@ -25,10 +26,10 @@ constexpr RegionWindowRow kWindows[] = {
   4845, 1560, 48, 165, 150, 15.75, kRes, nullptr, nullptr},
  {"Form1006", "体幹側面", 10905, 10110, 4005, 4006,
   {{9480, 225, 1095, 465}, {9480, 840, 1095, 465}, {7665, 225, 855, 585}, {8505, 225, 780, 585}},
-  3420, 8910, 48, 135, 120, 15.75, kRes, form1006Spots, form1006Stacking},
+  3420, 8910, 48, 135, 120, 15.75, kRes, form1006Spots, form1006Stacking, "1243", kSideIcon},
  {"Form1007", "頭頚部後・側面", 14070, 8835, 4009, 4010,
   {{12705, 135, 1095, 465}, {12705, 720, 1095, 465}, {10665, 135, 975, 585}, {11632, 135, 855, 585}},
-  4395, 780, 60, 180, 150, 15.75, kRes, form1007Spots, form1007Stacking},
+  4395, 780, 60, 180, 150, 15.75, kRes, form1007Spots, form1007Stacking, "2143", kSideIcon},
 };
 // clang-format on
 

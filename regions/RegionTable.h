@@ -26,6 +26,11 @@ struct RegionWindowRow {
     // null for a window whose rows have not come yet.
     std::span<const HotSpot> (*spots)();
     std::span<const StackRun> (*stacking)();
+    // The buttons in Tab order by number ("1243"), the first with the focus
+    // as the window opens; "" keeps the design order.
+    const char *tabOrder = "";
+    // The window's own icon (":/design/..."); "" shows the program's.
+    const char *icon = "";
 };
 
 std::span<const RegionWindowRow> regionWindows();

@@ -4,6 +4,8 @@
 #include "main/ProgramState.h"
 #include "platform/FormRegistry.h"
 
+#include <QIcon>
+
 namespace regions {
 namespace {
 
@@ -59,6 +61,8 @@ RegionWindow::RegionWindow(const RegionWindowRow &row)
     : AreaWindow(QString::fromUtf8(row.form), row.width, row.height), row_(row), design_(frameDesign(row))
 {
     setLayers(frameLayers(row, design_));
+    if (*row.icon)
+        setWindowIcon(QIcon(QString::fromUtf8(row.icon)));
 }
 
 void RegionWindow::onLoad()
@@ -66,6 +70,14 @@ void RegionWindow::onLoad()
     setCaption(QString::fromUtf8(row_.caption));
     img_ = std::make_unique<data::ImgProvider>();
     showResource(row_.plain);
+    const QByteArray order(row_.tabOrder);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        plat::CommandButton *b = button(QStringLiteral("Command%1").arg(QLatin1Char(order[i])));
+        if (i == 0)
+            b->setFocus();
+        else
+            QWidget::setTabOrder(button(QStringLiteral("Command%1").arg(QLatin1Char(order[i - 1]))), b);
+    }
 }
 
 void RegionWindow::connectEvents()

@@ -140,6 +140,7 @@ TEST_F(Content, DesignPicturesOfTheWindows)
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1_bottom.png")).size(), QSize(37, 36));
     EXPECT_FALSE(plat::loadDesignPicture(QStringLiteral(":/design/Form1_start.png")).isNull());
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/icon.png")).size(), QSize(32, 32));
+    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1006_icon.png")).size(), QSize(32, 32));
     // The animation changes from frame to frame.
     EXPECT_NE(QImage(QStringLiteral(":/design/Form500_frame2.png")),
               QImage(QStringLiteral(":/design/Form500_frame40.png")));

@@ -118,6 +118,52 @@ TEST_F(BackSide, EveryPointAreaOfTheTrunkBackWindow)
     everyPointArea("Form1003", 224); // Image3 only reloads the page
 }
 
+// Focus and Tab order of the buttons, the icon, and the plain picture at every opening.
+TEST_F(BackSide, FramesOpenPlainWithTheirFocusAndIcon)
+{
+    struct Case {
+        const char *form;
+        QSize client;
+        const char *tabOrder; // "" where the window states none
+        bool ownIcon;
+        const char *plain, *course;
+    };
+    const Case cases[] = {
+        {"Form1006", {727, 674}, "1243", true, "#4005", "#4006"},
+        {"Form1007", {938, 589}, "2143", true, "#4009", "#4010"},
+        {"Form1003", {727, 675}, "", false, "#4003", "#4004"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        regions::RegionWindow &w = opened(c.form);
+        EXPECT_EQ(w.size(), c.client);
+        EXPECT_EQ(w.windowPicture().size(), QSize(c.client.width() > 900 ? 990 : 730, c.client.width() > 900 ? 623 : 677));
+        EXPECT_EQ(w.windowIcon().isNull(), !c.ownIcon);
+        if (c.ownIcon) // one 32 x 32 icon for both windows
+            EXPECT_EQ(w.windowIcon().pixmap(32, 32).toImage(), region("Form1006").windowIcon().pixmap(32, 32).toImage());
+        const QByteArray order(c.tabOrder);
+        if (!order.isEmpty()) {
+            QWidget *at = w.focusWidget();
+            for (const char number : order) {
+                ASSERT_NE(at, nullptr);
+                EXPECT_EQ(at->objectName(), QStringLiteral("Command%1").arg(QLatin1Char(number)));
+                do
+                    at = at->nextInFocusChain();
+                while (!(at->focusPolicy() & Qt::TabFocus) || at->isHidden());
+            }
+            EXPECT_EQ(at->objectName(), QStringLiteral("Command%1").arg(QLatin1Char(order[0]))) << "the chain closes";
+        }
+        w.Command3_Click();
+        EXPECT_EQ(w.windowPictureSource(), QString::fromUtf8(c.course));
+        w.close(); // the close box
+        EXPECT_EQ(opened(c.form).windowPictureSource(), QString::fromUtf8(c.plain));
+        w.Command2_Click();
+        EXPECT_TRUE(open("Form1000"));
+        EXPECT_FALSE(w.isLoaded());
+    }
+    EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
+}
+
 // Values stated in the windows' own descriptions, checked by a click.
 TEST_F(BackSide, RowsGiveTheStatedPoints)
 {
