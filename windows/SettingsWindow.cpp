@@ -58,6 +58,7 @@ void SettingsWindow::onLoad()
     for (const char *note : {"Label11", "Label12"}) {
         plat::Label *white = label(QString::fromUtf8(note));
         white->setAttribute(Qt::WA_TranslucentBackground, false);
+        white->setAttribute(Qt::WA_NoSystemBackground, false);
         white->setAutoFillBackground(true);
         QPalette p = white->palette();
         p.setColor(QPalette::Window, Qt::white);
