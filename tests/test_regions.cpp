@@ -251,16 +251,17 @@ TEST_F(RegionTest, LabelsTakeClicksAndButtonsLieAboveAll)
     EXPECT_FALSE(w.isLoaded());
 }
 
-// Areas that select no point, in a window of their own.
+// Areas that select no point, and a row whose map is missing, in a window of their own.
 constexpr regions::HotSpot kKinds[] = {
     regions::pageArea("Image1", {0, 0, 1500, 1500}, "目は、足厥陰"),
     regions::link("Image2", {1500, 0, 1500, 1500}, "", true),
     regions::inert("Image3", {3000, 0, 1500, 1500}),
     regions::link("Image4", {4500, 0, 1500, 1500}, "Form1005"),
+    regions::spot("Image5", {6000, 0, 1500, 1500}, 11, 20, -8880, {465, 700}, {}, {}, {.map = "\\pic\\nothing.bmp"}),
 };
-constexpr regions::StackRun kKindsStacking[] = {{"Image", 1, 4}};
+constexpr regions::StackRun kKindsStacking[] = {{"Image", 1, 5}};
 
-TEST_F(RegionTest, PageLinkAndInertAreas)
+TEST_F(RegionTest, AreasOfEveryKindAndAMissingMap)
 {
     static regions::RegionWindowRow row = *regions::regionWindow(QStringLiteral("Form1002"));
     row.form = "FormTestRegion";
@@ -300,6 +301,17 @@ TEST_F(RegionTest, PageLinkAndInertAreas)
     EXPECT_TRUE(open("Form1005"));
     EXPECT_EQ(program().pic_type, 1);
     EXPECT_EQ(program().point_no, 5);
+
+    // A missing map is reported once; the row still ends its selection.
+    w->showForm();
+    testsupport::errors().clear();
+    w->clickAt(6700, 700);
+    EXPECT_EQ(testsupport::errors().size(), 1);
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_EQ(program().point_no, 20);
+    EXPECT_EQ(f().mapTop(), -8880);
+    EXPECT_TRUE(shown("Shape1"));
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("11_20.html")));
 }
 
 } // namespace
