@@ -39,6 +39,8 @@ const RegionWindowRow *regionWindow(const QString &form);
 // The per-window tables, one file each (regions/Form100NRows.cpp).
 std::span<const HotSpot> form1001Spots();
 std::span<const StackRun> form1001Stacking();
+std::span<const HotSpot> form1002Spots();
+std::span<const StackRun> form1002Stacking();
 std::span<const HotSpot> form1004Spots();
 std::span<const StackRun> form1004Stacking();
 std::span<const HotSpot> form1003Spots();
@@ -47,5 +49,7 @@ std::span<const HotSpot> form1006Spots();
 std::span<const StackRun> form1006Stacking();
 std::span<const HotSpot> form1007Spots();
 std::span<const StackRun> form1007Stacking();
+std::span<const HotSpot> form1005Spots();
+std::span<const StackRun> form1005Stacking();
 
 } // namespace regions

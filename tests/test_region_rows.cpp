@@ -117,50 +117,14 @@ TEST_F(RegionTest, EveryRowNamesThePicturesAndMapOfItsTable)
 // Every point row and the link, clicked where nothing else lies.
 TEST_F(RegionTest, EveryAreaClickedWhereItIsUncovered)
 {
-    for (const HotSpot &spot : regions::form1001Spots()) {
-        SCOPED_TRACE(spot.name);
-        testsupport::resetForms();
-        program() = ProgramState{};
-        f().ensureLoaded(); // its load sets pic_type 2
-        program().pic_type = 1;
-        regions::RegionWindow &w = opened("Form1001");
-        const QPointF at = uncovered(w, spot);
-        ASSERT_GE(at.x(), 0) << "covered everywhere";
-        const qsizetype before = page().navigations.size();
-        w.clickAt(at.x(), at.y());
-        EXPECT_FALSE(w.isLoaded());
-        if (spot.kind == AreaKind::Link) {
-            EXPECT_TRUE(open(spot.target));
-            EXPECT_EQ(page().navigations.size(), before); // nothing selected yet
-            continue;
-        }
-        const SelectionRow &row = spot.row;
-        const bool keepsPicType = row.skip & SkipPicType;
-        EXPECT_EQ(program().pic_type, keepsPicType ? 1 : 2);
-        expectSelected(row, hotSpotMapFor(row, 2, PlaceholderKind::File));
-        const auto page = data::pageFor(row.meridian, row.point);
-        ASSERT_GT(this->page().navigations.size(), before);
-        EXPECT_TRUE(lastPage().endsWith(page ? *page : QStringLiteral("00_demo.html"))) << lastPage().toStdString();
-        EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();
-    }
+    expectEveryArea("Form1001");
 }
 
 class HeadWindow : public RegionTest
 {
 protected:
     // Opens the window as the picker does and clicks the area where it lies uncovered.
-    void click(const char *area)
-    {
-        regions::RegionWindow &w = opened("Form1001");
-        for (const HotSpot &spot : regions::form1001Spots()) {
-            if (qstrcmp(spot.name, area) == 0) {
-                const QPointF at = uncovered(w, spot);
-                w.clickAt(at.x(), at.y());
-                return;
-            }
-        }
-        FAIL() << area;
-    }
+    void click(const char *area) { clickArea("Form1001", area); }
     QString tooltip(const char *control)
     {
         return f().anyControl(QString::fromUtf8(control))->property("toolTip").toString();
