@@ -190,6 +190,29 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *) { emit doubleClicked(); }
 
+namespace {
+
+// A one-line box that keeps its caret where it was when the keyboard brings
+// the focus, as the window kit does: Qt would select the whole text and show
+// its end, which for a padded record field is nothing but blanks.
+class LineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return QLineEdit::focusInEvent(event);
+        QFocusEvent kept(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&kept);
+    }
+};
+
+} // namespace
+
 TextBox::TextBox(bool multiLine, QWidget *parent) : QWidget(parent), Placed(this)
 {
     auto *layout = new QVBoxLayout(this);
@@ -205,7 +228,7 @@ TextBox::TextBox(bool multiLine, QWidget *parent) : QWidget(parent), Placed(this
             emit changed();
         });
     } else {
-        line_ = new QLineEdit(this);
+        line_ = new LineEdit(this);
         layout->addWidget(line_);
         connect(line_, &QLineEdit::textChanged, this, &TextBox::changed);
     }

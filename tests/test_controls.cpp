@@ -241,6 +241,25 @@ TEST(TextBox, PaddedFieldShowsItsStart)
     EXPECT_EQ(box.findChild<QLineEdit *>()->cursorPosition(), 0);
 }
 
+// A box reached by Tab (or by the focus moving on from a control that hides)
+// keeps its caret at the start and selects nothing, as in the window kit: a
+// padded field would otherwise show only its selected blanks.
+TEST(TextBox, FocusByTabKeepsTheStartInView)
+{
+    plat::TextBox box(false);
+    box.resize(40, 20);
+    box.setText(QStringLiteral("デモ版") + QString(60, QLatin1Char(' ')));
+    auto *line = box.findChild<QLineEdit *>();
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(line, &focusIn);
+        EXPECT_FALSE(line->hasSelectedText()) << reason;
+        EXPECT_EQ(line->cursorPosition(), 0) << reason;
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(line, &focusOut);
+    }
+}
+
 // Tab in a multi-line box moves on to the next control, as in the window
 // kit, so the keyboard reaches every box of a window in turn.
 TEST(TextBox, TabInAMultiLineBoxMovesToTheNextControl)
