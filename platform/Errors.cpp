@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -81,6 +82,11 @@ void reportError(const QString &message)
     box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Torvela"), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    // Kept above the window in use; a box of its own would open behind it.
+    if (QWidget *active = QApplication::activeWindow()) {
+        box->winId();
+        box->windowHandle()->setTransientParent(active->window()->windowHandle());
+    }
     box->show();
 }
 

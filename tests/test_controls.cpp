@@ -1,13 +1,16 @@
 #include "TestSupport.h"
 #include "platform/Controls.h"
+#include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 // The controls as the window kit has them: list boxes with separate Change
@@ -275,4 +278,28 @@ TEST(TextBox, TabInAMultiLineBoxMovesToTheNextControl)
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(box->text(), QStringLiteral("部位"));
     EXPECT_TRUE(next->findChild<QLineEdit *>()->hasFocus());
+}
+
+// A message belongs to the window in use: it is kept above that window, so
+// that it is never left hidden behind the window that caused it.
+TEST(ErrorMessage, StaysAboveTheWindowInUse)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    plat::setErrorSink({});
+    plat::reportError(QStringLiteral("c:\\torvela_demo\\手太陰肺経.rnd を読み込めません"));
+    plat::setErrorSink([](const QString &message) { testsupport::errors().append(message); });
+    QMessageBox *box = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<QMessageBox *>(top); found && found->isVisible())
+            box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_EQ(box->windowHandle()->transientParent(), window.windowHandle());
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
