@@ -46,6 +46,17 @@ TempDrive::TempDrive()
 
 TempDrive::~TempDrive() { plat::paths::setDriveRoot(QString()); }
 
+void prepareRealWebEngine()
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const char *flag : {"--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"}) {
+        if (!flags.contains(flag))
+            flags += QByteArray(" ") + flag;
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
+
 void resetForms() { plat::FormRegistry::instance().reset(); }
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)

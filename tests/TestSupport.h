@@ -27,6 +27,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// Flags the real web engine needs here: run as root without a display or a
+// GPU, often in a container with a small /dev/shm. Call before the first view.
+void prepareRealWebEngine();
+
 // Deletes every window, so the next case names them afresh.
 void resetForms();
 

@@ -20,19 +20,7 @@ namespace {
 class WebEngine : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Chromium reads these when the first view starts the engine. The
-        // tests run as root without a display or a GPU, often in a container
-        // with a small /dev/shm.
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        for (const char *flag : {"--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"}) {
-            if (!flags.contains(flag))
-                flags += QByteArray(" ") + flag;
-        }
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
-    }
+    static void SetUpTestSuite() { testsupport::prepareRealWebEngine(); }
 
     void SetUp() override
     {

@@ -13,16 +13,7 @@ namespace {
 class PageWindowEngine : public WindowsTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        for (const char *flag : {"--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"}) {
-            if (!flags.contains(flag))
-                flags += QByteArray(" ") + flag;
-        }
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
-    }
+    static void SetUpTestSuite() { testsupport::prepareRealWebEngine(); }
     void SetUp() override
     {
         plat::setWebViewFactory({});
