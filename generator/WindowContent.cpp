@@ -36,7 +36,8 @@ struct Season {
     int months;
 };
 const Season kSeasons[] = {
-    {"春", "肝", 12, 2, 3}, {"夏", "心", 5, 5, 2}, {"長夏", "脾", 4, 7, 1}, {"秋", "肺", 1, 8, 3}, {"冬", "腎", 8, 11, 3},
+    {"春", "肝", 12, 2, 3}, {"夏", "心", 5, 5, 2},  {"長夏", "脾", 4, 7, 1},
+    {"秋", "肺", 1, 8, 3},  {"冬", "腎", 8, 11, 3},
 };
 
 QByteArray pathologyFile()
@@ -86,7 +87,8 @@ QImage organClock(QSize size)
         const qreal middle = ((s.firstMonth - 1) + s.months / 2.0) * 30;
         p.setPen(Qt::white);
         paint::fitted(p, QRectF(onCircle(c, r * 0.45, middle) - QPointF(30, 22), QSizeF(60, 44)),
-                      QString::fromUtf8(s.name) + QLatin1Char('\n') + QString::fromUtf8(s.organ), paint::mincho(20, true));
+                      QString::fromUtf8(s.name) + QLatin1Char('\n') + QString::fromUtf8(s.organ),
+                      paint::mincho(20, true));
     }
     p.setPen(Qt::white);
     paint::fitted(p, QRectF(20, 60, 260, 40), QStringLiteral("蔵気法時図"), paint::mincho(30, true), Qt::AlignLeft);
@@ -203,11 +205,14 @@ QImage searchPage(QSize size, int page)
         p.drawRect(left);
         p.setPen(Qt::black);
         p.setFont(paint::gothic(20));
-        const QStringList items = page == 1
-            ? QStringList{QStringLiteral("腹脹"), QStringLiteral("腹痛"), QStringLiteral("頭痛"), QStringLiteral("咳嗽"), QStringLiteral("不眠")}
-            : QStringList{QStringLiteral("03_27.html"), QStringLiteral("04_15.html"), QStringLiteral("14_12.html")};
+        const QStringList items =
+            page == 1
+                ? QStringList{QStringLiteral("腹脹"), QStringLiteral("腹痛"), QStringLiteral("頭痛"),
+                              QStringLiteral("咳嗽"), QStringLiteral("不眠")}
+                : QStringList{QStringLiteral("03_27.html"), QStringLiteral("04_15.html"), QStringLiteral("14_12.html")};
         for (int i = 0; i < items.size(); ++i)
-            p.drawText(QRectF(left.left() + 12, left.top() + 10 + i * 36, 270, 32), Qt::AlignLeft | Qt::AlignVCenter, items[i]);
+            p.drawText(QRectF(left.left() + 12, left.top() + 10 + i * 36, 270, 32), Qt::AlignLeft | Qt::AlignVCenter,
+                       items[i]);
         if (page == 2) {
             p.setPen(QColor(120, 120, 120));
             p.drawRect(right);

@@ -130,10 +130,16 @@ const CrossingRow kRows[] = {
 
 } // namespace
 
-std::span<const CrossingRow> crossingRows() { return kRows; }
+std::span<const CrossingRow> crossingRows()
+{
+    return kRows;
+}
 
 // The lists run against meridian_no: Combo30 is the lung's, Combo17 the conception vessel's.
-QString crossingList(int meridian) { return QStringLiteral("Combo%1").arg(31 - meridian); }
+QString crossingList(int meridian)
+{
+    return QStringLiteral("Combo%1").arg(31 - meridian);
+}
 
 const CrossingRow *findCrossingRow(const QString &list, const QString &text)
 {

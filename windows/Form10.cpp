@@ -41,7 +41,10 @@ Form10::Form10() : plat::Form(QString::fromUtf8(kName))
     setFormSize(10485, 8295);
 }
 
-plat::DesignTable Form10::design() const { return kDesign; }
+plat::DesignTable Form10::design() const
+{
+    return kDesign;
+}
 
 void Form10::onLoad()
 {
@@ -54,7 +57,9 @@ void Form10::onLoad()
 
 void Form10::connectEvents()
 {
-    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this, [] { windows::showByName("Form22"); });
-    connect(button(QStringLiteral("Command3")), &plat::CommandButton::clicked, this, [] { windows::showByName("Form23"); });
+    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this,
+            [] { windows::showByName("Form22"); });
+    connect(button(QStringLiteral("Command3")), &plat::CommandButton::clicked, this,
+            [] { windows::showByName("Form23"); });
     connect(label(QStringLiteral("Label10")), &plat::Label::clicked, this, &Form10::closeForm);
 }

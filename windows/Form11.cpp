@@ -22,9 +22,15 @@ const Design kDesign[] = {
 
 } // namespace
 
-Form11::Form11() : plat::Form(QString::fromUtf8(kName)) { setFormSize(5955, 5400); }
+Form11::Form11() : plat::Form(QString::fromUtf8(kName))
+{
+    setFormSize(5955, 5400);
+}
 
-plat::DesignTable Form11::design() const { return kDesign; }
+plat::DesignTable Form11::design() const
+{
+    return kDesign;
+}
 
 void Form11::onLoad()
 {

@@ -40,7 +40,10 @@ Form13::Form13() : plat::Form(QString::fromUtf8(kName))
     setFormSize(12600, 10245);
 }
 
-plat::DesignTable Form13::design() const { return kDesign; }
+plat::DesignTable Form13::design() const
+{
+    return kDesign;
+}
 
 void Form13::onLoad()
 {
@@ -63,9 +66,15 @@ void Form13::connectEvents()
     connect(picture(QStringLiteral("Image2")), &plat::PictureBox::clicked, this, &Form13::Image2_Click);
 }
 
-double Form13::pictureTop() { return picture(QStringLiteral("Picture1"))->top() / kUnitY; }
+double Form13::pictureTop()
+{
+    return picture(QStringLiteral("Picture1"))->top() / kUnitY;
+}
 
-void Form13::setPictureTop(double units) { picture(QStringLiteral("Picture1"))->setTop(units * kUnitY); }
+void Form13::setPictureTop(double units)
+{
+    picture(QStringLiteral("Picture1"))->setTop(units * kUnitY);
+}
 
 // A view keeps the scroll place and the click areas.
 void Form13::view(const char *file)
@@ -73,13 +82,34 @@ void Form13::view(const char *file)
     windows::showPicture(picture(QStringLiteral("Picture1")), QString::fromUtf8(file));
 }
 
-void Form13::Command1_Click() { view("\\pic\\0SHOMEN.bmp"); }
-void Form13::Command2_Click() { view("\\pic\\0SOKUMEN.bmp"); }
-void Form13::Command3_Click() { view("\\pic\\0HAIMEN.bmp"); }
-void Form13::Command5_Click() { scroll(kUp); }
-void Form13::Command4_Click() { scroll(kDown); }
-void Form13::Image1_Click() { scroll(kPageUp); }
-void Form13::Image2_Click() { scroll(kPageDown); }
+void Form13::Command1_Click()
+{
+    view("\\pic\\0SHOMEN.bmp");
+}
+void Form13::Command2_Click()
+{
+    view("\\pic\\0SOKUMEN.bmp");
+}
+void Form13::Command3_Click()
+{
+    view("\\pic\\0HAIMEN.bmp");
+}
+void Form13::Command5_Click()
+{
+    scroll(kUp);
+}
+void Form13::Command4_Click()
+{
+    scroll(kDown);
+}
+void Form13::Image1_Click()
+{
+    scroll(kPageUp);
+}
+void Form13::Image2_Click()
+{
+    scroll(kPageDown);
+}
 
 void Form13::scroll(const ScrollRow &row)
 {

@@ -7,9 +7,9 @@
 
 namespace {
 
+using data::Field;
 using plat::Design;
 using plat::Kind;
-using data::Field;
 
 constexpr const char *kFace = "ＭＳ Ｐゴシック";
 constexpr double kListLeft = 210, kListTop = 630;
@@ -42,7 +42,8 @@ const Design kDesign[] = {
 // clang-format on
 
 // Where the reader puts the fields, in the order it fills them.
-constexpr Field kOrder[] = {Field::Location, Field::Crossings, Field::Anatomy, Field::LocatingMethod, Field::Indications};
+constexpr Field kOrder[] = {Field::Location, Field::Crossings, Field::Anatomy, Field::LocatingMethod,
+                            Field::Indications};
 constexpr const char *kBoxes[] = {"Text3", "Text2", "Text5", "Text4", "Text6"};
 
 } // namespace
@@ -53,7 +54,10 @@ Form14::Form14() : plat::Form(QString::fromUtf8(kName))
     setFormSize(3630, 8505);
 }
 
-plat::DesignTable Form14::design() const { return kDesign; }
+plat::DesignTable Form14::design() const
+{
+    return kDesign;
+}
 
 void Form14::onLoad()
 {

@@ -23,11 +23,20 @@ const Design kDesign[] = {
 
 } // namespace
 
-Form18::Form18() : plat::Form(QString::fromUtf8(kName)) { setFormSize(8130, 11370); }
+Form18::Form18() : plat::Form(QString::fromUtf8(kName))
+{
+    setFormSize(8130, 11370);
+}
 
-plat::DesignTable Form18::design() const { return kDesign; }
+plat::DesignTable Form18::design() const
+{
+    return kDesign;
+}
 
-plat::WebView &Form18::view() { return web(QStringLiteral("WebBrowser1"))->view(); }
+plat::WebView &Form18::view()
+{
+    return web(QStringLiteral("WebBrowser1"))->view();
+}
 
 void Form18::initialize()
 {
@@ -38,7 +47,7 @@ void Form18::initialize()
     data::PrepareWebView(v, true, [&v] {
         if (v.requestedUrl() == kBlank)
             v.appendElement(QStringLiteral("TEXTAREA"), {{QStringLiteral("width"), QStringLiteral("100%")},
-                                                          {QStringLiteral("height"), QStringLiteral("100%")}});
+                                                         {QStringLiteral("height"), QStringLiteral("100%")}});
     });
 }
 
@@ -57,7 +66,10 @@ void Form18::connectEvents()
     connect(timer(QStringLiteral("Timer1")), &plat::Timer::timeout, this, &Form18::Timer1_Timer);
 }
 
-void Form18::Timer1_Timer() { view().setZoomPercent(kTimerZoom); }
+void Form18::Timer1_Timer()
+{
+    view().setZoomPercent(kTimerZoom);
+}
 
 void Form18::Command1_Click()
 {

@@ -30,7 +30,10 @@ Form19::Form19() : plat::Form(QString::fromUtf8(kName))
     setFormSize(16530, 9900);
 }
 
-plat::DesignTable Form19::design() const { return kDesign; }
+plat::DesignTable Form19::design() const
+{
+    return kDesign;
+}
 
 void Form19::onLoad()
 {
@@ -49,8 +52,14 @@ void Form19::connectEvents()
     connect(picture(QStringLiteral("Image1")), &plat::PictureBox::clicked, this, &Form19::closeForm);
 }
 
-void Form19::Command1_Click() { nextPage("Picture1", "Command1", "Command2"); }
-void Form19::Command2_Click() { nextPage("Picture2", "Command2", "Command3"); }
+void Form19::Command1_Click()
+{
+    nextPage("Picture1", "Command1", "Command2");
+}
+void Form19::Command2_Click()
+{
+    nextPage("Picture2", "Command2", "Command3");
+}
 
 // The window takes the hidden box's picture; the next button moves to
 // where the pressed one stood.

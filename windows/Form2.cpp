@@ -27,7 +27,10 @@ Form2::Form2() : plat::Form(QString::fromUtf8(kName))
     setFormSize(10155, 2775);
 }
 
-plat::DesignTable Form2::design() const { return kDesign; }
+plat::DesignTable Form2::design() const
+{
+    return kDesign;
+}
 
 void Form2::onLoad()
 {

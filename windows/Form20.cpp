@@ -16,8 +16,15 @@ using plat::Kind;
 constexpr long kWhite = 0x00FFFFFF;
 constexpr int kGallbladder = 11;
 
-#define BOX(id, x, y, w, h, text) {.kind = Kind::Text, .name = id, .left = x, .top = y, .width = w, .height = h, .caption = text}
-#define NOTE(id, x, y, w, text) {.kind = Kind::Label, .name = id, .left = x, .top = y, .width = w, .height = 285, .caption = text, .foreColor = kWhite}
+#define BOX(id, x, y, w, h, text)                                                                                      \
+    {                                                                                                                  \
+        .kind = Kind::Text, .name = id, .left = x, .top = y, .width = w, .height = h, .caption = text                  \
+    }
+#define NOTE(id, x, y, w, text)                                                                                        \
+    {                                                                                                                  \
+        .kind = Kind::Label, .name = id, .left = x, .top = y, .width = w, .height = 285, .caption = text,              \
+        .foreColor = kWhite                                                                                            \
+    }
 
 // clang-format off
 const Design kDesign[] = {
@@ -60,7 +67,10 @@ Form20::Form20() : plat::Form(QString::fromUtf8(kName))
     setFormSize(9870, 7755);
 }
 
-plat::DesignTable Form20::design() const { return kDesign; }
+plat::DesignTable Form20::design() const
+{
+    return kDesign;
+}
 
 void Form20::onLoad()
 {
@@ -85,16 +95,20 @@ void Form20::driveMainWindow()
     main.loadPicture(QStringLiteral("Picture6"), data::labelStrip(kGallbladder, 1));
     main.setMapTop(0);
     main.combo(QStringLiteral("Combo1"))->setToolTip(QString::fromUtf8(data::meridian(kGallbladder)->englishName));
-    const data::Panel panels[] = {data::Panel::Channel, data::Panel::Divergent, data::Panel::Collateral, data::Panel::Sinew};
+    const data::Panel panels[] = {data::Panel::Channel, data::Panel::Divergent, data::Panel::Collateral,
+                                  data::Panel::Sinew};
     for (int i = 0; i < 4; ++i)
-        main.loadPicture(QStringLiteral("Picture%1").arg(i + 2), data::panelPicture(kGallbladder, panels[i], data::TextKind::Flow));
+        main.loadPicture(QStringLiteral("Picture%1").arg(i + 2),
+                         data::panelPicture(kGallbladder, panels[i], data::TextKind::Flow));
     program().meridian_no = kGallbladder;
 }
 
 void Form20::connectEvents()
 {
-    connect(button(QStringLiteral("Command8")), &plat::CommandButton::clicked, this, [] { windows::showByName("Form22"); });
-    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this, [] { windows::showByName("Form23"); });
+    connect(button(QStringLiteral("Command8")), &plat::CommandButton::clicked, this,
+            [] { windows::showByName("Form22"); });
+    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this,
+            [] { windows::showByName("Form23"); });
     connect(button(QStringLiteral("Command1")), &plat::CommandButton::clicked, this, &Form20::Command1_Click);
 }
 

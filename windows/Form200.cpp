@@ -37,9 +37,15 @@ constexpr double kAreaGapPx = 353;
 
 } // namespace
 
-Form200::Form200() : plat::Form(QString::fromUtf8(kName)) { setFormSize(15240, 11115); }
+Form200::Form200() : plat::Form(QString::fromUtf8(kName))
+{
+    setFormSize(15240, 11115);
+}
 
-plat::DesignTable Form200::design() const { return kDesign; }
+plat::DesignTable Form200::design() const
+{
+    return kDesign;
+}
 
 void Form200::onLoad()
 {
@@ -65,10 +71,22 @@ void Form200::connectEvents()
     connect(timer(QStringLiteral("Timer1")), &plat::Timer::timeout, this, &Form200::Timer1_Timer);
 }
 
-void Form200::Command1_Click() { scroll(kUp); }
-void Form200::Command4_Click() { scroll(kDown); }
-void Form200::Command2_Click() { scroll(kLeft); }
-void Form200::Command3_Click() { scroll(kRight); }
+void Form200::Command1_Click()
+{
+    scroll(kUp);
+}
+void Form200::Command4_Click()
+{
+    scroll(kDown);
+}
+void Form200::Command2_Click()
+{
+    scroll(kLeft);
+}
+void Form200::Command3_Click()
+{
+    scroll(kRight);
+}
 
 void Form200::scroll(const ScrollRow &row)
 {

@@ -15,9 +15,20 @@ using windows::TimePad;
 constexpr const char *kFace = "ＭＳ Ｐゴシック";
 constexpr long kUp = 0x00C0FFFF, kDown = 0x00C0FFC0;
 
-#define FIELD(id, x, w, h) {.kind = Kind::Text, .name = id, .left = x, .top = 180, .width = w, .height = h, .font = kFace, .fontSize = 14.25, .bold = true}
-#define STEP(id, x, y, text, colour) {.kind = Kind::Button, .name = id, .left = x, .top = y, .width = 400, .height = 350, .caption = text, .backColor = colour}
-#define UNIT(id, x, y, text) {.kind = Kind::Label, .name = id, .left = x, .top = y, .width = 300, .height = 255, .caption = text}
+#define FIELD(id, x, w, h)                                                                                             \
+    {                                                                                                                  \
+        .kind = Kind::Text, .name = id, .left = x, .top = 180, .width = w, .height = h, .font = kFace,                 \
+        .fontSize = 14.25, .bold = true                                                                                \
+    }
+#define STEP(id, x, y, text, colour)                                                                                   \
+    {                                                                                                                  \
+        .kind = Kind::Button, .name = id, .left = x, .top = y, .width = 400, .height = 350, .caption = text,           \
+        .backColor = colour                                                                                            \
+    }
+#define UNIT(id, x, y, text)                                                                                           \
+    {                                                                                                                  \
+        .kind = Kind::Label, .name = id, .left = x, .top = y, .width = 300, .height = 255, .caption = text             \
+    }
 
 // clang-format off
 const Design kDesign[] = {
@@ -71,7 +82,10 @@ Form22::Form22() : plat::Form(QString::fromUtf8(kName))
     };
 }
 
-plat::DesignTable Form22::design() const { return kDesign; }
+plat::DesignTable Form22::design() const
+{
+    return kDesign;
+}
 
 void Form22::onLoad()
 {
@@ -86,8 +100,10 @@ void Form22::connectEvents()
     for (const FieldControls &c : kFields) {
         plat::TextBox *box = textBox(QString::fromUtf8(c.box));
         connect(box, &plat::TextBox::changed, this, [this, c, box] { pad.write(c.field, box->text()); });
-        connect(button(QString::fromUtf8(c.up)), &plat::CommandButton::clicked, this, [this, c] { pad.step(c.field, -1); });
-        connect(button(QString::fromUtf8(c.down)), &plat::CommandButton::clicked, this, [this, c] { pad.step(c.field, 1); });
+        connect(button(QString::fromUtf8(c.up)), &plat::CommandButton::clicked, this,
+                [this, c] { pad.step(c.field, -1); });
+        connect(button(QString::fromUtf8(c.down)), &plat::CommandButton::clicked, this,
+                [this, c] { pad.step(c.field, 1); });
     }
     connect(button(QStringLiteral("Command1")), &plat::CommandButton::clicked, this, &Form22::Command1_Click);
 }

@@ -27,7 +27,10 @@ Form23::Form23() : plat::Form(QString::fromUtf8(kName))
     setFormSize(11940, 8955);
 }
 
-plat::DesignTable Form23::design() const { return kDesign; }
+plat::DesignTable Form23::design() const
+{
+    return kDesign;
+}
 
 void Form23::onLoad()
 {
@@ -44,7 +47,10 @@ void Form23::connectEvents()
     connect(label(QStringLiteral("Label1")), &plat::Label::clicked, this, &Form23::closeForm);
 }
 
-void Form23::Form_Click() { closeForm(); }
+void Form23::Form_Click()
+{
+    closeForm();
+}
 
 // Clicks on the picture reach the window itself: its controls take their own.
 void Form23::mousePressEvent(QMouseEvent *event)

@@ -27,7 +27,10 @@ Form4::Form4() : plat::Form(QString::fromUtf8(kName))
     setFormSize(7605, 10185);
 }
 
-plat::DesignTable Form4::design() const { return kDesign; }
+plat::DesignTable Form4::design() const
+{
+    return kDesign;
+}
 
 void Form4::onLoad()
 {

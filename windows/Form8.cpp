@@ -22,7 +22,10 @@ Form8::Form8() : plat::Form(QString::fromUtf8(kName))
     setFormSize(4680, 1335);
 }
 
-plat::DesignTable Form8::design() const { return kDesign; }
+plat::DesignTable Form8::design() const
+{
+    return kDesign;
+}
 
 void Form8::onLoad()
 {

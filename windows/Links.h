@@ -5,10 +5,10 @@
 namespace windows::links {
 
 struct Texts {
-    const char *bookTitle;       // Form23's caption
-    const char *bookShortTitle;  // the book buttons of the two clocks
-    const char *bookAddress;     // "アマゾンで購入する"
-    const char *runtimeButton;   // Form11's install button
+    const char *bookTitle;      // Form23's caption
+    const char *bookShortTitle; // the book buttons of the two clocks
+    const char *bookAddress;    // "アマゾンで購入する"
+    const char *runtimeButton;  // Form11's install button
     const char *runtimeAddress;
     const char *combinationMethod; // Form20's Label8
 };

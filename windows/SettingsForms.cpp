@@ -10,17 +10,24 @@ using windows::SettingAction;
 using windows::SettingRow;
 
 constexpr const char *kFace = "ＭＳ Ｐゴシック";
-constexpr const char *kConverterNote =
-    "■字体の変更方法\n「c:\\torvela_demo\\新旧字体\\」の中にある    「Jessop.exe」    「Hollis.exe」    をクリックすると変更されます。";
-constexpr const char *kPictureNote = "■画像(オリジナル・WHO流注)の変更方法\nc:\\torvela\\pic_hozon\\」の中にある"
-                                     "                  「Fendle.exe」            「Garvin.exe」をクリックすると変更されます。";
+constexpr const char *kConverterNote = "■字体の変更方法\n「c:\\torvela_demo\\新旧字体\\」の中にある    「Jessop.exe」  "
+                                       "  「Hollis.exe」    をクリックすると変更されます。";
+constexpr const char *kPictureNote =
+    "■画像(オリジナル・WHO流注)の変更方法\nc:\\torvela\\pic_hozon\\」の中にある"
+    "                  「Fendle.exe」            「Garvin.exe」をクリックすると変更されます。";
 constexpr const char *kFontNote = "■「游明朝　游ゴシック」はフォントがある場合に表示されます";
 constexpr const char *kJessop = "c:\\torvela_demo\\新旧字体\\Jessop.exe";
 constexpr const char *kHollis = "c:\\torvela_demo\\新旧字体\\Hollis.exe";
 constexpr const char *kPictureFolder = "c:\\torvela_demo\\pic_hozon\\";
 
-#define WIDE_BUTTON(id, x, y, text) {.kind = Kind::Button, .name = id, .left = x, .top = y, .width = 2295, .height = 495, .caption = text}
-#define NOTE(id, x, y, w, h, text) {.kind = Kind::Label, .name = id, .left = x, .top = y, .width = w, .height = h, .caption = text}
+#define WIDE_BUTTON(id, x, y, text)                                                                                    \
+    {                                                                                                                  \
+        .kind = Kind::Button, .name = id, .left = x, .top = y, .width = 2295, .height = 495, .caption = text           \
+    }
+#define NOTE(id, x, y, w, h, text)                                                                                     \
+    {                                                                                                                  \
+        .kind = Kind::Label, .name = id, .left = x, .top = y, .width = w, .height = h, .caption = text                 \
+    }
 
 // clang-format off
 const Design kForm5[] = {

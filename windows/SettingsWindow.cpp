@@ -40,7 +40,10 @@ constexpr int kSpeedStart = 100;
 
 } // namespace
 
-std::span<const SettingRow> sharedSettingRows() { return kShared; }
+std::span<const SettingRow> sharedSettingRows()
+{
+    return kShared;
+}
 
 SettingsWindow::SettingsWindow(const char *name, const SettingsLayout &layout)
     : plat::Form(QString::fromUtf8(name)), layout_(layout)
@@ -113,7 +116,8 @@ void SettingsWindow::connectEvents()
 
 void SettingsWindow::HScroll1_Change()
 {
-    textBox(QStringLiteral("Text1"))->setText(QString::number(control<plat::HScrollBar>(QStringLiteral("HScroll1"))->value()));
+    textBox(QStringLiteral("Text1"))
+        ->setText(QString::number(control<plat::HScrollBar>(QStringLiteral("HScroll1"))->value()));
 }
 
 void SettingsWindow::press(const QString &control)

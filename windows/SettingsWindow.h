@@ -30,7 +30,7 @@ struct SettingsLayout {
     double width, height; // client area, twips
     double left, top;     // client area on the screen
     long backColor;
-    int speedMinimum;     // the bar runs from here to 3000
+    int speedMinimum; // the bar runs from here to 3000
     plat::DesignTable design;
     std::span<const char *const> tabOrder; // from the bar round to the bar
     std::span<const SettingRow> rows;      // the window's own rows, before the shared ones

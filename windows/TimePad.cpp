@@ -16,14 +16,26 @@ struct FieldRule {
 constexpr FieldRule kRules[TimePad::kFields] = {{"0", 0}, {"1", 1}, {"1", 1}, {"0", 0}, {"0", 0}};
 
 // Whole numbers as the handlers take them: halves to the even neighbour.
-double rounded(double v) { return std::nearbyint(v); }
+double rounded(double v)
+{
+    return std::nearbyint(v);
+}
 
-bool fits(double v, double low, double high) { return v >= low && v <= high; }
+bool fits(double v, double low, double high)
+{
+    return v >= low && v <= high;
+}
 
 // The remainder of the rounded value, with the value's sign.
-long long remainder(double v, int divisor) { return static_cast<long long>(rounded(v)) % divisor; }
+long long remainder(double v, int divisor)
+{
+    return static_cast<long long>(rounded(v)) % divisor;
+}
 
-QString number(double v) { return QString::number(v, 'g', 17); }
+QString number(double v)
+{
+    return QString::number(v, 'g', 17);
+}
 
 int monthLength(double month)
 {

@@ -26,6 +26,9 @@ inline constexpr Picture kSearchPage3 {":/design/Form19_page3.jpg", 1100, 670, D
 // clang-format on
 
 inline constexpr Picture kAll[] = {kOrganClock, kDial, kCourse, kBookAdvert, kSearchPage1, kSearchPage2, kSearchPage3};
-inline std::span<const Picture> all() { return kAll; }
+inline std::span<const Picture> all()
+{
+    return kAll;
+}
 
 } // namespace windows::pictures

@@ -16,7 +16,10 @@ void placeAt(plat::Form &form, double leftTwips, double topTwips)
     form.move(plat::twipsToPixels(leftTwips), plat::twipsToPixels(topTwips));
 }
 
-void fixSize(plat::Form &form) { form.setFixedSize(form.size()); }
+void fixSize(plat::Form &form)
+{
+    form.setFixedSize(form.size());
+}
 
 std::optional<int> namedMeridian()
 {
@@ -62,7 +65,10 @@ void setFormPicture(plat::Form &form, const QImage &image, const QString &source
     form.setProperty("formPicture", source);
 }
 
-QString formPicture(const plat::Form &form) { return form.property("formPicture").toString(); }
+QString formPicture(const plat::Form &form)
+{
+    return form.property("formPicture").toString();
+}
 
 void fixedHand(plat::Line *hand, const plat::Design &row)
 {
