@@ -5,6 +5,7 @@
 #include "generator/Output.h"
 #include "generator/Painting.h"
 #include "regions/Form1000.h"
+#include "regions/RegionWindow.h"
 #include "regions/RegionTable.h"
 
 #include <QHash>
@@ -25,12 +26,13 @@ const QColor kBackground(246, 248, 252);
 
 // What a panel shows: the standing figure in one view, or a head and neck
 // drawn at a larger scale.
-enum class Shape { Front, Back, Side, HeadFront, HeadBack, HeadSide };
+enum class Shape { Front, Back, Side, HeadFront, HeadBack, HeadSide, TrunkSideArmRaised };
 
 // One figure of a picture. Standing figures: `part` of the figure (figure
 // units, 100 x 250) with the figure's point (50, 0) at `crown`. Heads: head
 // units (the crown at (0, 0), the chin near (0, 272), facing right in the
-// side view), `part` unused. `scale` is pixels per unit.
+// side view), `part` unused. The trunk with the arm raised: pixels of a
+// 730 x 677 picture, `part` unused. `scale` is pixels per unit.
 struct Panel {
     Shape shape;
     QPointF crown;
@@ -45,11 +47,19 @@ struct Landmark {
     const char *name;
 };
 
-// A region window's picture: its panels and landmark names.
+// A region window's picture: its panels and landmark names; optionally its
+// ground, the areas that lie on bare ground (no body under them, no dot),
+// whether the body is also drawn under every other point area, measure
+// rulers (pixels) and meridians whose course lines are white.
 struct Figure {
     const char *form;
     QList<Panel> panels;
     QList<Landmark> landmarks;
+    QColor ground = kBackground;
+    QStringList bare = {};
+    bool bodyUnderAreas = false;
+    QList<QLineF> rulers = {};
+    QList<int> whiteCourses = {};
 };
 
 // clang-format off
@@ -59,12 +69,21 @@ const QList<Figure> kFigures = {
    {0, {0, 300}, "喉"}, {0, {-150, 372}, "鎖骨"}, {0, {150, 372}, "鎖骨"}, {0, {-230, 470}, "胸"}, {0, {230, 470}, "胸"},
    {0, {-130, 150}, "耳"}, {1, {-70, 140}, "耳"}, {1, {-40, 60}, "側頭"}, {1, {-45, 320}, "項"}, {1, {30, 320}, "頚"},
    {1, {0, 430}, "肩"}}},
- {"Form1007", {{Shape::HeadBack, {314, 88}, 1.0}, {Shape::HeadSide, {712, 90}, 1.05}},
-  {{0, {0, 62}, "頭頂"}, {0, {0, 300}, "項"}, {0, {-150, 380}, "肩"}, {0, {150, 380}, "肩"},
-   {1, {-70, 140}, "耳"}, {1, {-45, 320}, "項"}}},
+ {"Form1007", {{Shape::HeadBack, {222, 88}, 0.85}, {Shape::HeadSide, {745, 80}, 1.17}},
+  {{0, {-70, 40}, "頭頂"}, {0, {-90, 300}, "項"}, {0, {-200, 440}, "肩"}, {0, {200, 440}, "肩"},
+   {0, {-72, 369}, "⑦"}, {0, {-72, 441}, "①"}, {0, {-72, 500}, "②"}, {0, {-72, 556}, "③"},
+   {1, {-5, 150}, "耳"}, {1, {-95, 300}, "項"}, {1, {60, 80}, "側頭"}},
+  QColor(112, 128, 160), {"Image22", "Image23", "Image87", "Image127"}, true},
  {"Form1002", {{Shape::Front, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 60}, "臍"}, {0, {36, 42}, "乳"}}},
- {"Form1003", {{Shape::Back, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 80}, "腰"}}},
- {"Form1006", {{Shape::Side, {365, -150}, 6.0, {30, 26, 40, 110}}}, {{0, {50, 42}, "腋"}}},
+ {"Form1003", {{Shape::Back, {365, -150}, 6.0, {12, 26, 76, 110}}},
+  {{0, {29, 37.5}, "肩"}, {0, {39, 50}, "肩甲骨"}, {0, {67.5, 103}, "腰"}, {0, {14, 80}, "肘"}, {0, {9, 131}, "手"},
+   {0, {47, 33}, "⑦"}, {0, {47, 40}, "①"}, {0, {47, 47}, "③"}, {0, {47, 54}, "⑤"}, {0, {47, 61}, "⑦"},
+   {0, {47, 68}, "⑨"}, {0, {47, 75}, "⑪"}, {0, {47, 82}, "①"}, {0, {47, 89}, "③"}, {0, {47, 96}, "⑤"}},
+  QColor(176, 188, 204), {}, true, {QLineF(40, 200, 40, 620)}, {7, 13}},
+ {"Form1006", {{Shape::TrunkSideArmRaised, {0, 0}, 1.0}},
+  {{0, {250, 30}, "上腕"}, {0, {318, 160}, "腋窩"}, {0, {470, 175}, "乳"}, {0, {470, 425}, "臍"},
+   {0, {430, 610}, "鼡径"}, {0, {330, 560}, "大転子"}},
+  kBackground, {"Image26", "Image28", "Image37", "Image42"}, true},
  {"Form1004", {{Shape::Front, {150, -460}, 4.6, {30, 110, 40, 130}}, {Shape::Side, {447, -460}, 4.6, {35, 110, 30, 130}},
                {Shape::Back, {744, -460}, 4.6, {30, 110, 40, 130}}},
   {{0, {41, 175}, "膝"}, {2, {41, 175}, "膝"}}},
@@ -111,7 +130,7 @@ QPainterPath headFront()
 QPainterPath bodyFront()
 {
     return outline({{'M', {-68, 220}}, {'L', {-68, 300}}, {'C', {-150, 330}, {-250, 330}, {-285, 395}},
-                    {'C', {-300, 420}, {-305, 480}, {-305, 560}}, {'L', {305, 560}},
+                    {'C', {-300, 420}, {-305, 480}, {-305, 900}}, {'L', {305, 900}},
                     {'C', {305, 480}, {300, 420}, {285, 395}}, {'C', {250, 330}, {150, 330}, {68, 300}},
                     {'L', {68, 220}}});
 }
@@ -127,9 +146,23 @@ QPainterPath headSide()
 
 QPainterPath bodySide()
 {
-    return outline({{'M', {-75, 230}}, {'L', {-85, 350}}, {'C', {-120, 380}, {-135, 450}, {-135, 560}},
-                    {'L', {160, 560}}, {'C', {160, 470}, {150, 420}, {120, 390}},
+    return outline({{'M', {-75, 230}}, {'L', {-85, 350}}, {'C', {-120, 380}, {-135, 450}, {-135, 900}},
+                    {'L', {160, 900}}, {'C', {160, 470}, {150, 420}, {120, 390}},
                     {'C', {95, 370}, {75, 350}, {65, 330}}, {'L', {50, 250}}});
+}
+
+// The trunk from the side, facing right, from the neck to the upper thigh,
+// with the arm raised over the head (pixels).
+QPainterPath trunkSide()
+{
+    QPainterPath trunk = outline({{'M', {335, 0}}, {'L', {408, 0}}, {'C', {412, 30}, {430, 50}, {470, 80}},
+                                  {'C', {505, 110}, {510, 200}, {500, 280}}, {'C', {490, 360}, {478, 400}, {485, 470}},
+                                  {'C', {490, 520}, {478, 560}, {472, 600}}, {'L', {468, 677}}, {'L', {300, 677}},
+                                  {'C', {285, 600}, {270, 520}, {282, 470}}, {'C', {292, 420}, {290, 380}, {292, 330}},
+                                  {'C', {280, 250}, {282, 180}, {292, 130}}, {'C', {300, 80}, {325, 40}, {335, 0}}});
+    QPainterPath arm = outline({{'M', {292, 140}}, {'C', {280, 90}, {250, 40}, {215, -10}}, {'L', {300, -10}},
+                                {'C', {325, 30}, {350, 70}, {362, 110}}});
+    return trunk.united(arm).simplified();
 }
 // clang-format on
 
@@ -212,6 +245,14 @@ void drawPanel(QPainter &p, const Panel &panel, bool courses)
                      courses ? figure::Courses::All : figure::Courses::None);
         return;
     }
+    case Shape::TrunkSideArmRaised:
+        p.save();
+        p.setTransform(t, true);
+        p.setPen(QPen(kOutline, 2));
+        p.setBrush(kSkin);
+        p.drawPath(trunkSide());
+        p.restore();
+        return;
     case Shape::HeadFront:
     case Shape::HeadBack:
     case Shape::HeadSide:
@@ -261,15 +302,37 @@ QRectF pixels(const regions::Area &a)
     return QRectF(a.left / 15, a.top / 15, a.width / 15, a.height / 15);
 }
 
+// The centre of each area's largest part that nothing above it covers, by
+// the window's stacking list (the area's centre without one), in pixels.
+QHash<QString, QPointF> exposedCentres(const regions::RegionWindowRow &w)
+{
+    QHash<QString, QPointF> centres;
+    for (const HotSpot &spot : w.spots())
+        centres.insert(QString::fromUtf8(spot.name), pixels(spot.area).center());
+    if (!w.stacking)
+        return centres;
+    const std::vector<regions::Layer> layers = regions::regionLayers(w);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const regions::Area part = regions::largestExposed(layers, i);
+        if (layers[i].spot && part.width > 0)
+            centres[layers[i].name] = pixels(part).center();
+    }
+    return centres;
+}
+
 // The courses of the rows: each meridian's points joined in point order
 // where they lie near each other (one figure), then the points as dots
-// with their names at the centres of their areas.
-void points(QPainter &p, std::span<const HotSpot> spots)
+// with their names where their areas lie exposed, but on bare ground.
+void points(QPainter &p, const regions::RegionWindowRow &w, const Figure &f)
 {
-    std::map<std::pair<int, int>, QPointF> first; // (meridian, point) -> the first area's centre
-    for (const HotSpot &spot : spots) {
-        if (spot.kind == AreaKind::Point)
-            first.try_emplace({spot.row.meridian, spot.row.point}, pixels(spot.area).center());
+    const QHash<QString, QPointF> centres = exposedCentres(w);
+    const auto drawn = [&](const HotSpot &spot) {
+        return spot.kind == AreaKind::Point && !f.bare.contains(QString::fromUtf8(spot.name));
+    };
+    std::map<std::pair<int, int>, QPointF> first; // (meridian, point) -> the first area's dot
+    for (const HotSpot &spot : w.spots()) {
+        if (drawn(spot))
+            first.try_emplace({spot.row.meridian, spot.row.point}, centres.value(QString::fromUtf8(spot.name)));
     }
     for (auto it = first.begin(); it != first.end(); ++it) {
         const auto next = std::next(it);
@@ -278,24 +341,53 @@ void points(QPainter &p, std::span<const HotSpot> spots)
         const QLineF segment(it->second, next->second);
         if (segment.length() > 90)
             continue;
-        QColor colour = paint::meridianColour(it->first.first);
-        colour.setAlpha(150);
+        QColor colour = f.whiteCourses.contains(it->first.first) ? QColor(Qt::white)
+                                                                 : paint::meridianColour(it->first.first);
+        colour.setAlpha(f.whiteCourses.contains(it->first.first) ? 220 : 150);
         p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(segment);
     }
     p.setFont(paint::gothic(10));
-    for (const HotSpot &spot : spots) {
-        if (spot.kind != AreaKind::Point)
+    for (const HotSpot &spot : w.spots()) {
+        if (!drawn(spot))
             continue;
         const int m = spot.row.meridian;
         const QColor colour = paint::meridianColour(m);
-        const QPointF c = pixels(spot.area).center();
+        const QPointF c = centres.value(QString::fromUtf8(spot.name));
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(colour);
         p.drawEllipse(c, 3.5, 3.5);
         p.setPen(colour.darker(130));
         p.drawText(c + QPointF(5, 4),
                    QStringLiteral("%1%2").arg(QString::fromUtf8(data::meridian(m)->pictureWord)).arg(spot.row.point));
+    }
+}
+
+// Skin under every point area that does not lie on bare ground, so that the
+// body lies under each of them.
+void bodyUnderAreas(QPainter &p, const regions::RegionWindowRow &w, const Figure &f)
+{
+    QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
+    for (const HotSpot &spot : w.spots()) {
+        if (spot.kind == AreaKind::Point && !f.bare.contains(QString::fromUtf8(spot.name)))
+            body.addRoundedRect(pixels(spot.area).adjusted(-6, -6, 6, 6), 8, 8);
+    }
+    p.setPen(QPen(kOutline, 2));
+    p.setBrush(kSkin);
+    p.drawPath(body.simplified());
+}
+
+// A measure beside a limb: a line with a tick every 15 pixels.
+void ruler(QPainter &p, const QLineF &line)
+{
+    p.setPen(QPen(QColor(90, 90, 100), 1.2));
+    p.drawLine(line);
+    const QLineF across = line.normalVector().unitVector();
+    const QPointF tick = (across.p2() - across.p1()) * 4;
+    for (qreal at = 0; at <= line.length(); at += 15) {
+        const QPointF c = line.pointAt(at / line.length());
+        p.drawLine(c - tick, c + tick);
     }
 }
 
@@ -308,11 +400,15 @@ QImage draw(int number, const QSize &size)
     if (!f)
         return {};
     const bool course = number == w->course;
-    QImage image = paint::canvas(size.width(), size.height(), kBackground);
+    QImage image = paint::canvas(size.width(), size.height(), f->ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (f->bodyUnderAreas && w->spots)
+        bodyUnderAreas(p, *w, *f);
     for (const Panel &panel : f->panels)
         drawPanel(p, panel, course);
+    for (const QLineF &line : f->rulers)
+        ruler(p, line);
     p.setPen(QColor(110, 100, 100));
     p.setFont(paint::gothic(13));
     for (const Landmark &l : f->landmarks) {
@@ -320,7 +416,7 @@ QImage draw(int number, const QSize &size)
         p.drawText(QRectF(at.x() - 30, at.y() - 9, 60, 18), Qt::AlignCenter, QString::fromUtf8(l.name));
     }
     if (course && w->spots)
-        points(p, w->spots());
+        points(p, *w, *f);
     p.setPen(QColor(40, 60, 110));
     paint::fitted(p, QRectF(12, size.height() - 30, size.width() - 24, 26),
                   QString::fromUtf8(w->caption) + (course ? QStringLiteral("（流注）") : QString()),

@@ -1,6 +1,7 @@
 #include "regions/Layers.h"
 
 #include <QHash>
+#include <QRegion>
 
 namespace regions {
 
@@ -35,6 +36,20 @@ std::vector<Layer> stackLayers(const QStringList &order, std::span<const HotSpot
             layers.push_back(*it);
     }
     return layers;
+}
+
+Area largestExposed(std::span<const Layer> layers, std::size_t index)
+{
+    const auto rect = [](const Area &a) { return QRect(int(a.left), int(a.top), int(a.width), int(a.height)); };
+    QRegion exposed(rect(layers[index].area));
+    for (std::size_t i = 0; i < index; ++i)
+        exposed -= rect(layers[i].area);
+    QRect largest;
+    for (const QRect &part : exposed) {
+        if (qint64(part.width()) * part.height() > qint64(largest.width()) * largest.height())
+            largest = part;
+    }
+    return {double(largest.left()), double(largest.top()), double(largest.width()), double(largest.height())};
 }
 
 const Layer *topAt(std::span<const Layer> layers, double x, double y)

@@ -27,6 +27,10 @@ QStringList stackNames(std::span<const StackRun> runs);
 std::vector<Layer> stackLayers(const QStringList &order, std::span<const HotSpot> spots,
                                std::span<const Layer> controls);
 
+// The largest part of `layers[index]` that no layer before it covers (an
+// empty area when none is left); where a picture marks the area's point.
+Area largestExposed(std::span<const Layer> layers, std::size_t index);
+
 // The top layer at (x, y) twips, or null.
 const Layer *topAt(std::span<const Layer> layers, double x, double y);
 

@@ -121,6 +121,11 @@ void RegionWindow::areaClicked(const HotSpot &spot)
     runHotSpot(spot, formName(), row_.placeholder);
 }
 
+std::vector<Layer> regionLayers(const RegionWindowRow &row)
+{
+    return frameLayers(row, frameDesign(row));
+}
+
 RegionWindow *regionForm(const QString &name)
 {
     if (!regionWindow(name))

@@ -38,6 +38,10 @@ private:
     std::unique_ptr<data::ImgProvider> img_; // made anew at every load
 };
 
+// The layers of a window made from `row`, top first: buttons, then its
+// stacking list with the labels.
+std::vector<Layer> regionLayers(const RegionWindowRow &row);
+
 // A region window by name ("Form1001"), created on first use; null for
 // another name.
 RegionWindow *regionForm(const QString &name);

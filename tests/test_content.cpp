@@ -10,6 +10,7 @@
 #include "platform/RecordFile.h"
 #include "regions/Form1000.h"
 #include "regions/RegionTable.h"
+#include "regions/RegionWindow.h"
 #include "search/ReadingRow.h"
 
 #include <QFileInfo>
@@ -281,24 +282,47 @@ double drawnShare(const QImage &image, const regions::Area &area)
 }
 
 // The picker's figures lie under its areas, and each region window's course
-// picture marks every point row at its area.
+// picture marks every point row where its area lies exposed. Where a window
+// promises it, the body lies under every area but those on bare ground,
+// which carry no mark.
 TEST_F(Content, RegionPicturesFollowTheirAreas)
 {
     const QImage picker = plat::loadDesignPicture(QStringLiteral(":/design/Form1000.png"));
     for (const regions::HotSpot &area : Form1000::areas())
         EXPECT_GT(drawnShare(picker, area.area), 0.15) << area.name;
+    const QHash<QString, QStringList> bodyUnder = {
+        {"Form1006", {"Image26", "Image28", "Image37", "Image42"}},
+        {"Form1007", {"Image22", "Image23", "Image87", "Image127"}},
+        {"Form1003", {}},
+    };
     const data::ImgProvider provider;
     for (const regions::RegionWindowRow &w : regions::regionWindows()) {
         if (!w.spots)
             continue;
+        const QString form = QString::fromUtf8(w.form);
+        const QStringList bare = bodyUnder.value(form);
         const QImage plain = provider.GetImage(w.plain);
         const QImage course = provider.GetImage(w.course);
-        for (const regions::HotSpot &spot : w.spots()) {
-            if (spot.kind != regions::AreaKind::Point)
+        const QRgb ground = plain.pixel(0, plain.height() / 2);
+        const std::vector<regions::Layer> layers = regions::regionLayers(w);
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const regions::HotSpot *spot = layers[i].spot;
+            if (!spot || spot->kind != regions::AreaKind::Point)
                 continue;
-            const QPoint centre(int((spot.area.left + spot.area.width / 2) / 15),
-                                int((spot.area.top + spot.area.height / 2) / 15));
-            EXPECT_NE(plain.pixel(centre), course.pixel(centre)) << w.form << " " << spot.name;
+            SCOPED_TRACE((form + QLatin1Char(' ') + layers[i].name).toStdString());
+            if (bare.contains(layers[i].name)) {
+                const QPoint centre = QRectF(spot->area.left, spot->area.top, spot->area.width, spot->area.height)
+                                          .center().toPoint() / 15;
+                EXPECT_EQ(plain.pixel(centre), ground);
+                EXPECT_EQ(course.pixel(centre), ground);
+                continue;
+            }
+            const regions::Area part = regions::largestExposed(layers, i);
+            ASSERT_GT(part.width, 0);
+            const QPoint centre = QRectF(part.left, part.top, part.width, part.height).center().toPoint() / 15;
+            EXPECT_NE(plain.pixel(centre), course.pixel(centre));
+            if (bodyUnder.contains(form))
+                EXPECT_NE(plain.pixel(centre), ground);
         }
     }
 }
