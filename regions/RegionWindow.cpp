@@ -38,7 +38,8 @@ std::array<Design, 6> frameDesign(const RegionWindowRow &w)
     // clang-format on
 }
 
-// The buttons lie above every label and click area.
+// The buttons lie above every label and click area, the last made in front
+// (where "流注" and "なし" meet, "なし" takes the click).
 std::vector<Layer> frameLayers(const RegionWindowRow &w, const std::array<Design, 6> &design)
 {
     std::vector<Layer> controls;
@@ -48,7 +49,7 @@ std::vector<Layer> frameLayers(const RegionWindowRow &w, const std::array<Design
         const bool button = d.kind == Kind::Button;
         controls.push_back({name, {d.left, d.top, d.width, d.height}, button ? LayerKind::Button : LayerKind::Label});
         if (button)
-            order << name;
+            order.prepend(name);
     }
     if (w.stacking)
         order << stackNames(w.stacking());

@@ -95,13 +95,14 @@ TEST_F(RegionTest, EveryRowNamesThePicturesAndMapOfItsTable)
     for (const HotSpot &spot : spots) {
         if (spot.kind != AreaKind::Point)
             continue;
-        ++points;
         const Named *named = nullptr;
         for (const Named &n : kNamed) {
             if (qstrcmp(n.area, spot.name) == 0)
                 named = &n;
         }
-        ASSERT_NE(named, nullptr) << spot.name;
+        if (!named)
+            continue; // the side figure and the right half: test_region_head_legs.cpp
+        ++points;
         EXPECT_EQ(data::pointPicture(spot.row.meridian, spot.row.point), QString::fromUtf8(named->pointPicture))
             << spot.name;
         EXPECT_EQ(data::labelStrip(spot.row.meridian, spot.row.point), QString::fromUtf8(named->labelStrip))

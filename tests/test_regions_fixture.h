@@ -121,17 +121,23 @@ protected:
             ASSERT_GE(at.x(), 0) << "covered everywhere";
             const qsizetype before = page().navigations.size();
             w.clickAt(at.x(), at.y());
+            if (spot.kind == regions::AreaKind::Page) { // nothing selected yet: no page, the window stays
+                EXPECT_TRUE(w.isLoaded());
+                EXPECT_EQ(page().navigations.size(), before);
+                continue;
+            }
             EXPECT_FALSE(w.isLoaded());
             if (spot.kind == regions::AreaKind::Link) {
                 if (*spot.target)
                     EXPECT_TRUE(open(spot.target));
+                EXPECT_EQ(program().pic_type, spot.storesPicType ? 2 : 1);
                 EXPECT_EQ(page().navigations.size(), before); // nothing selected yet
                 continue;
             }
             const SelectionRow &row = spot.row;
             const bool keepsPicType = row.skip & SkipPicType;
             EXPECT_EQ(program().pic_type, keepsPicType ? 1 : 2);
-            expectSelected(row, hotSpotMapFor(row, 2, window->placeholder));
+            expectSelected(row, hotSpotMapFor(row, program().pic_type, window->placeholder));
             const auto own = data::pageFor(row.meridian, row.point);
             ASSERT_GT(page().navigations.size(), before);
             EXPECT_TRUE(lastPage().endsWith(own ? *own : QStringLiteral("00_demo.html"))) << lastPage().toStdString();
@@ -140,6 +146,25 @@ protected:
     }
     QString record(int meridian, int point) { return data::readPoint(meridian, point)[data::Field::Number].trimmed(); }
     plat::Shape *marker(const char *name) { return f().shape(QString::fromUtf8(name)); }
+    // What a click at (x, y) twips on `form` reaches: `layer` (null: nothing)
+    // and, for a point area, its meridian and point.
+    void expectLayerAt(const char *form, double x, double y, const char *layer, int meridian = 0, int point = 0)
+    {
+        SCOPED_TRACE(std::string(form) + " " + std::to_string(x) + ", " + std::to_string(y));
+        const regions::Layer *at = opened(form).layerAt(x, y);
+        if (!layer) {
+            EXPECT_EQ(at, nullptr);
+            return;
+        }
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->name, QString::fromUtf8(layer));
+        if (meridian) {
+            ASSERT_NE(at->spot, nullptr);
+            EXPECT_EQ(at->spot->kind, regions::AreaKind::Point);
+            EXPECT_EQ(at->spot->row.meridian, meridian);
+            EXPECT_EQ(at->spot->row.point, point);
+        }
+    }
     // The main window after `row`: values, record, names, pictures, map, Top
     // and the markers the row places.
     void expectSelected(const SelectionRow &row, const QString &map)
