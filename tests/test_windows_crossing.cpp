@@ -5,6 +5,7 @@
 #include "windows/Form2.h"
 #include "windows/PathologyRecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -264,6 +265,21 @@ TEST_F(PathologyFile, AnOpenWindowIsNotReadAgainAndAClosedOneIs)
     EXPECT_TRUE(w.textBox(QStringLiteral("Text1"))->text().isEmpty());
     EXPECT_EQ(testsupport::errors().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(path()));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(PathologyFile, AFileThatCannotBeReadIsNamedWithItsReasonNotAsMissing)
+{
+    // A folder in the file's place: the file is there but cannot be read.
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir().mkpath(path()));
+    choose("手太陰肺経");
+    Form2 &w = open<Form2>("Form2");
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    const QString message = testsupport::errors().first();
+    EXPECT_TRUE(message.contains(QFileInfo(path()).fileName())) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("見つかりません"))) << message.toStdString();
+    EXPECT_TRUE(w.textBox(QStringLiteral("Text1"))->text().isEmpty());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -35,14 +35,24 @@ QByteArray PathologyRecord::toBytes() const
 std::optional<PathologyRecord> readPathology(int record)
 {
     const QString path = plat::paths::drivePath(QString::fromUtf8(kPathologyFile));
-    if (!QFileInfo(path).isFile()) {
-        plat::reportError(QStringLiteral("ファイルが見つかりません: %1").arg(QDir::toNativeSeparators(path)));
-        return std::nullopt;
-    }
     const plat::RecordRead read = plat::readRecord(path, kPathologyLength, record);
-    if (read.status != plat::RecordFileStatus::Ok)
-        return std::nullopt;
-    return PathologyRecord::fromBytes(read.bytes);
+    // The same rule as the point files: the folder only when it is missing, else the file and why.
+    switch (read.status) {
+    case plat::RecordFileStatus::Ok:
+        return PathologyRecord::fromBytes(read.bytes);
+    case plat::RecordFileStatus::Missing:
+        plat::reportError(QStringLiteral("ファイルが見つかりません: %1").arg(QDir::toNativeSeparators(path)));
+        break;
+    case plat::RecordFileStatus::FolderMissing:
+        plat::reportError(plat::folderMissingMessage(QFileInfo(path).absolutePath()));
+        break;
+    case plat::RecordFileStatus::Failed:
+        plat::reportError(plat::cannotReadMessage(path, plat::systemReason(read.error)));
+        break;
+    case plat::RecordFileStatus::BadRecordNumber:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace windows
