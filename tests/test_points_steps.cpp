@@ -3,7 +3,10 @@
 #include "platform/Paths.h"
 #include "points/PointSteps.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 // The point lists and the ▲/▼ steps on the main window.
 namespace {
@@ -344,6 +347,14 @@ TEST_F(PointSteps, PreviousPoint)
          "足少陰腎経",
          "#999",
          "00_demo.html"},
+        {"pericardium into kidney, enlarged map",
+         "手厥陰心包経",
+         1,
+         2,
+         {8, 27, "8-27", "\\K\\腎27.bmp", "\\Y\\腎経11.bmp", 0, {P(208, 299), L, P(1, 1)}},
+         "足少陰腎経",
+         "#999",
+         "00_demo.html"},
         {"bladder into small intestine",
          "足太陽膀胱経",
          1,
@@ -406,6 +417,38 @@ TEST_F(PointSteps, PreviousPoint)
         EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(),
                   QString::fromUtf8(data::meridian(row.screen.meridian)->englishName));
         EXPECT_TRUE(lastPage().endsWith(QString::fromUtf8(row.page))) << lastPage().toStdString();
+    }
+}
+
+// Every crossing between meridians names the new meridian in Combo1's tooltip.
+TEST_F(PointSteps, CrossingsWriteTheNewMeridiansTooltip)
+{
+    struct Row {
+        const char *from;
+        int point;
+        bool forward;
+        const char *tooltip;
+    };
+    const Row rows[] = {
+        {"手太陽小腸経", 19, true, "Bladder Meridian"},
+        {"足太陽膀胱経", 67, true, "Kidney Meridian"},
+        {"足少陰腎経", 27, true, "Pericardium Meridian"},
+        {"手厥陰心包経", 9, true, "Triple Energizer Meridian"},
+        {"手少陽三焦経", 23, true, "Gallbadder Meridian"},
+        {"足少陽胆経", 44, true, "Liver Meridian"},
+        {"手太陰肺経", 1, false, "Liver Meridian"},
+        {"足少陽胆経", 1, false, "Triple Energizer Meridian"},
+        {"手厥陰心包経", 1, false, "Kidney Meridian"},
+        {"足少陰腎経", 1, false, "Bladder Meridian"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.from);
+        at(row.from, row.point);
+        if (row.forward)
+            f().Command23_Click();
+        else
+            f().Command22_Click();
+        EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(), QString::fromUtf8(row.tooltip));
     }
 }
 
@@ -566,6 +609,49 @@ TEST_F(PointSteps, MissingPointFilesAreNotCreatedByAStep)
     EXPECT_EQ(source("Picture9"), QStringLiteral("\\K\\膀胱67.bmp"));
     for (int m : {7, 8})
         EXPECT_FALSE(QFile::exists(plat::paths::drivePath(data::pointFile(m)))) << m;
+}
+
+// A missing point picture or data folder during a step: reported, nothing
+// created, and the rest of the step still runs.
+TEST_F(PointSteps, AStepWithAMissingPictureOrDataFolderReportsAndFinishes)
+{
+    const Screen gallbladder44{11, 44, "11-44", "\\K\\胆44.bmp", "\\Y\\胆経44.bmp", -14740,
+                               {P(482, 1577), P(186, 1579), L}};
+
+    // A program folder holding the label strip but not the point picture.
+    at("足少陽胆経", 43);
+    QTemporaryDir folder;
+    const QString strip = folder.filePath(QStringLiteral("Y/胆経44.bmp"));
+    QDir().mkpath(QFileInfo(strip).path());
+    ASSERT_TRUE(QFile::copy(testsupport::contentFolder() + QStringLiteral("/Y/胆経44.bmp"), strip));
+    struct Restore {
+        ~Restore() { plat::paths::setProgramFolder(QString()); }
+    } restore;
+    plat::paths::setProgramFolder(folder.path());
+    testsupport::errors().clear();
+    f().Command23_Click();
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("胆44.bmp")));
+    testsupport::errors().clear();
+    expectScreen(gallbladder44);
+    EXPECT_TRUE(f().picture(QStringLiteral("Picture9"))->picture().isNull());
+    EXPECT_FALSE(f().picture(QStringLiteral("Picture6"))->picture().isNull());
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("11_44.html"))) << lastPage().toStdString();
+    plat::paths::setProgramFolder(QString());
+
+    // No data folder: the folder is named, none is created, the point shows.
+    at("足少陽胆経", 43);
+    QDir data(drive.path(QStringLiteral("torvela_demo")));
+    ASSERT_TRUE(data.removeRecursively());
+    testsupport::errors().clear();
+    f().Command23_Click();
+    ASSERT_FALSE(testsupport::errors().isEmpty());
+    for (const QString &message : testsupport::errors())
+        EXPECT_TRUE(message.contains(QStringLiteral("torvela_demo"))) << message.toStdString();
+    testsupport::errors().clear();
+    expectScreen({11, 44, "", "\\K\\胆44.bmp", "\\Y\\胆経44.bmp", -14740, {P(482, 1577), P(186, 1579), L}});
+    EXPECT_FALSE(data.exists());
+    EXPECT_TRUE(lastPage().endsWith(QStringLiteral("11_44.html"))) << lastPage().toStdString();
 }
 
 TEST_F(PointSteps, PointListButtonShowsTheCurrentList)
