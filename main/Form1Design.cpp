@@ -44,7 +44,7 @@ const plat::Design kDesign[] = {
  {K::Button, "Command47", 75, 5445, 660, 600, "要穴一覧"},
  {K::Button, "Command14", 75, 6030, 660, 600, "奇経八脈"},
  {K::Button, "Command41", 75, 6670, 660, 500, "自動"},
- {K::Button, "Command42", 945, 6390, 660, 500, "自動", false},
+ {.kind = K::Button, .name = "Command42", .left = 945, .top = 6390, .width = 660, .height = 500, .caption = "自動", .visible = false, .backColor = kYellowish},
  {.kind = K::Button, .name = "Command43", .left = 75, .top = 7160, .width = 660, .height = 340, .caption = "設定", .backColor = kYellowish},
  {K::Button, "Command45", 75, 7550, 660, 540, "按時配穴"},
  {K::Button, "Command33", 75, 8070, 660, 540, "caldrix"},

@@ -19,6 +19,7 @@ protected:
         plat::CommandButton *off = f().button(QStringLiteral("Command42"));
         EXPECT_EQ(off->left(), 75);
         EXPECT_EQ(off->top(), 6670);
+        EXPECT_EQ(off->backColor(), 0x0080FFFF);
     }
     void expectOff()
     {

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 using Panels = MainWindowTest;
 
 TEST_F(Panels, KindButtonsSwapFlowAndPathologyTexts)
@@ -179,35 +181,49 @@ TEST_F(PanelWindows, PointPictureOpensThePointsPageInThePageWindow)
     ASSERT_TRUE(testsupport::waitFor([&] { return lastPage() == pageOf("01_0.html"); })); // the start page
     const int mainPages = int(page().navigations.size());
 
-    // First creation: the page asked for is what the prepared view ends on.
+    // First creation: the page asked for is what the prepared view ends on,
+    // after the placeholder that a single point of meridians 2-6 opens first.
     program().meridian_no = 2;
     program().point_no = 4;
     f().Picture9_Click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !pageView().appended.isEmpty(); }));
     EXPECT_TRUE(window("Form18")->isVisible());
     EXPECT_EQ(pageView().requestedUrl().toString(), pageOf("02_04.html"));
+    const QList<QUrl> &created = pageView().navigations;
+    ASSERT_GE(created.size(), 2);
+    EXPECT_EQ(created[created.size() - 2].toString(), pageOf("00_demo.html"));
 
     struct Row {
         const char *name;
         int meridian, point;
-        const char *expected; // "" the page before stays
+        std::vector<const char *> pages; // navigations in order; none: the page before stays
     };
     const Row rows[] = {
-        {"large intestine 2", 2, 2, "00_demo.html"},
-        {"lung 7", 1, 7, "01_07.html"},
-        {"lung outside its points", 1, 12, ""},
-        {"gallbladder 44", 11, 44, "11_44.html"},
-        {"governor vessel", 13, 5, "00_demo.html"},
-        {"conception vessel 24", 14, 24, "14_24.html"},
-        {"nothing chosen", 0, 0, ""},
+        {"large intestine 2", 2, 2, {"00_demo.html"}},
+        {"large intestine 1", 2, 1, {"00_demo.html", "02_01.html"}},
+        {"spleen 1", 4, 1, {"00_demo.html", "04_01.html"}},
+        {"heart 7", 5, 7, {"00_demo.html", "05_07.html"}},
+        {"small intestine 3", 6, 3, {"00_demo.html", "06_03.html"}},
+        {"stomach", 3, 36, {"00_demo.html"}},
+        {"lung 7", 1, 7, {"01_07.html"}},
+        {"lung outside its points", 1, 12, {}},
+        {"gallbladder 44", 11, 44, {"11_44.html"}},
+        {"governor vessel", 13, 5, {"00_demo.html"}},
+        {"conception vessel 24", 14, 24, {"14_24.html"}},
+        {"nothing chosen", 0, 0, {}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const QString before = pageView().requestedUrl().toString();
+        const qsizetype before = pageView().navigations.size();
         program().meridian_no = row.meridian;
         program().point_no = row.point;
         f().Picture9_Click();
-        EXPECT_EQ(pageView().requestedUrl().toString(), *row.expected ? pageOf(row.expected) : before);
+        QStringList opened, expected;
+        for (qsizetype i = before; i < pageView().navigations.size(); ++i)
+            opened << pageView().navigations[i].toString();
+        for (const char *file : row.pages)
+            expected << pageOf(file);
+        EXPECT_EQ(opened, expected);
     }
 
     // Closed (as a step closes it) and clicked again: loaded afresh, the page last.
