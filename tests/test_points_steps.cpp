@@ -420,35 +420,43 @@ TEST_F(PointSteps, PreviousPoint)
     }
 }
 
-// Every crossing between meridians names the new meridian in Combo1's tooltip.
-TEST_F(PointSteps, CrossingsWriteTheNewMeridiansTooltip)
+// Every crossing between meridians names the new meridian in Combo1's
+// tooltip and shows its map (enlarged style).
+TEST_F(PointSteps, CrossingsWriteTheNewMeridiansTooltipAndMap)
 {
     struct Row {
         const char *from;
         int point;
         bool forward;
         const char *tooltip;
+        const char *map;
     };
     const Row rows[] = {
-        {"手太陽小腸経", 19, true, "Bladder Meridian"},
-        {"足太陽膀胱経", 67, true, "Kidney Meridian"},
-        {"足少陰腎経", 27, true, "Pericardium Meridian"},
-        {"手厥陰心包経", 9, true, "Triple Energizer Meridian"},
-        {"手少陽三焦経", 23, true, "Gallbadder Meridian"},
-        {"足少陽胆経", 44, true, "Liver Meridian"},
-        {"手太陰肺経", 1, false, "Liver Meridian"},
-        {"足少陽胆経", 1, false, "Triple Energizer Meridian"},
-        {"手厥陰心包経", 1, false, "Kidney Meridian"},
-        {"足少陰腎経", 1, false, "Bladder Meridian"},
+        {"手太陽小腸経", 19, true, "Bladder Meridian", "#999"},
+        {"足太陽膀胱経", 67, true, "Kidney Meridian", "#999"},
+        {"足少陰腎経", 27, true, "Pericardium Meridian", "#999"},
+        {"手厥陰心包経", 9, true, "Triple Energizer Meridian", "#999"},
+        {"手少陽三焦経", 23, true, "Gallbadder Meridian", "#1103"},
+        {"足少陽胆経", 44, true, "Liver Meridian", "#999"},
+        {"足厥陰肝経", 14, true, "Lung Meridian", "#103"},
+        {"手太陰肺経", 1, false, "Liver Meridian", "#999"},
+        {"足厥陰肝経", 1, false, "Gallbadder Meridian", "#1103"},
+        {"足少陽胆経", 1, false, "Triple Energizer Meridian", "#999"},
+        {"手少陽三焦経", 1, false, "Pericardium Meridian", "#999"},
+        {"手厥陰心包経", 1, false, "Kidney Meridian", "#999"},
+        {"足少陰腎経", 1, false, "Bladder Meridian", "#999"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.from);
+        program().pic_type = 2;
         at(row.from, row.point);
+        program().pic_type = 2;
         if (row.forward)
             f().Command23_Click();
         else
             f().Command22_Click();
         EXPECT_EQ(f().combo(QStringLiteral("Combo1"))->toolTip(), QString::fromUtf8(row.tooltip));
+        EXPECT_EQ(source("Picture1"), QString::fromUtf8(row.map));
     }
 }
 
