@@ -4,6 +4,7 @@
 #include "generator/BodyFigure.h"
 #include "generator/Output.h"
 #include "generator/Painting.h"
+#include "generator/RegionDrawings.h"
 #include "regions/Form1000.h"
 #include "regions/RegionWindow.h"
 #include "regions/RegionTable.h"
@@ -396,6 +397,11 @@ void ruler(QPainter &p, const QLineF &line)
 QImage draw(int number, const QSize &size)
 {
     const regions::RegionWindowRow *w = windowOf(number);
+    if (w) {
+        QImage own = regiondrawings::draw(*w, number == w->course, size);
+        if (!own.isNull())
+            return own;
+    }
     const Figure *f = w ? figureOf(w->form) : nullptr;
     if (!f)
         return {};

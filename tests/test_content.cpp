@@ -294,6 +294,8 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
         {"Form1006", {"Image26", "Image28", "Image37", "Image42"}},
         {"Form1007", {"Image22", "Image23", "Image87", "Image127"}},
         {"Form1003", {}},
+        {"Form1002", {}},
+        {"Form1005", {"Image47", "Image60"}},
     };
     const data::ImgProvider provider;
     for (const regions::RegionWindowRow &w : regions::regionWindows()) {
@@ -324,6 +326,29 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
             if (bodyUnder.contains(form))
                 EXPECT_NE(plain.pixel(centre), ground);
         }
+    }
+}
+
+// The trunk front and foot pictures at their windows' sizes on the grey-blue
+// ground; the trunk's midline at x 374, where the conception vessel lies.
+TEST_F(Content, TrunkAndFootPicturesOnTheirGround)
+{
+    const data::ImgProvider provider;
+    const QRgb ground = qRgb(126, 140, 166);
+    for (const auto &[form, size] : {std::pair{"Form1002", QSize(730, 677)}, std::pair{"Form1005", QSize(894, 677)}}) {
+        const regions::RegionWindowRow &w = *regions::regionWindow(QString::fromUtf8(form));
+        for (const int number : {w.plain, w.course}) {
+            const QImage picture = provider.GetImage(number);
+            EXPECT_EQ(picture.size(), size) << number;
+            EXPECT_EQ(picture.pixel(0, size.height() - 1), ground) << number;
+        }
+    }
+    const QImage plain = provider.GetImage(4002);
+    for (const int y : {20, 300, 540})
+        EXPECT_NE(plain.pixel(374, y), ground) << y;
+    for (const regions::HotSpot &spot : regions::form1002Spots()) {
+        if (spot.row.meridian == 14)
+            EXPECT_NEAR((spot.area.left + spot.area.width / 2) / 15, 374, 6) << spot.name;
     }
 }
 
