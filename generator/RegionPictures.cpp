@@ -51,7 +51,8 @@ struct Landmark {
 // A region window's picture: its panels and landmark names; optionally its
 // ground, the areas that lie on bare ground (no body under them, no dot),
 // whether the body is also drawn under every other point area, measure
-// rulers (pixels) and meridians whose course lines are white.
+// rulers (pixels), meridians whose course lines are white, and course
+// colours of its own by meridian.
 struct Figure {
     const char *form;
     QList<Panel> panels;
@@ -61,6 +62,7 @@ struct Figure {
     bool bodyUnderAreas = false;
     QList<QLineF> rulers = {};
     QList<int> whiteCourses = {};
+    std::map<int, QColor> colours = {};
 };
 
 // clang-format off
@@ -69,7 +71,8 @@ const QList<Figure> kFigures = {
   {{0, {0, 62}, "前頭"}, {0, {-44, 112}, "眉"}, {0, {44, 172}, "目"}, {0, {30, 196}, "鼻"}, {0, {-70, 238}, "口"},
    {0, {0, 300}, "喉"}, {0, {-150, 372}, "鎖骨"}, {0, {150, 372}, "鎖骨"}, {0, {-230, 470}, "胸"}, {0, {230, 470}, "胸"},
    {0, {-130, 150}, "耳"}, {1, {-70, 140}, "耳"}, {1, {-40, 60}, "側頭"}, {1, {-45, 320}, "項"}, {1, {30, 320}, "頚"},
-   {1, {0, 430}, "肩"}}},
+   {1, {0, 430}, "肩"}},
+  kBackground, {"Image160"}, true},
  {"Form1007", {{Shape::HeadBack, {222, 88}, 0.85}, {Shape::HeadSide, {745, 80}, 1.17}},
   {{0, {-70, 40}, "頭頂"}, {0, {-90, 300}, "項"}, {0, {-200, 440}, "肩"}, {0, {200, 440}, "肩"},
    {0, {-72, 369}, "⑦"}, {0, {-72, 441}, "①"}, {0, {-72, 500}, "②"}, {0, {-72, 556}, "③"},
@@ -87,7 +90,14 @@ const QList<Figure> kFigures = {
   kBackground, {"Image26", "Image28", "Image37", "Image42"}, true},
  {"Form1004", {{Shape::Front, {150, -460}, 4.6, {30, 110, 40, 130}}, {Shape::Side, {447, -460}, 4.6, {35, 110, 30, 130}},
                {Shape::Back, {744, -460}, 4.6, {30, 110, 40, 130}}},
-  {{0, {41, 175}, "膝"}, {2, {41, 175}, "膝"}}},
+  {{0, {50, 175}, "膝"}, {2, {50, 175}, "膝"}, {0, {50, 120}, "鼡径"}, {0, {50, 145}, "大腿"}, {0, {50, 205}, "下腿"},
+   {0, {50, 238}, "踝"}, {1, {42, 150}, "大腿"}, {1, {42, 205}, "下腿"}, {1, {46, 240}, "外踝"}, {1, {40, 118}, "大転子"},
+   {2, {50, 122}, "臀"}, {2, {50, 150}, "大腿"}, {2, {50, 205}, "腓腹"}, {2, {50, 240}, "踵"},
+   {0, {24, 148}, "18寸"}, {0, {24, 208}, "13寸"}, {1, {33, 148}, "19寸"}, {1, {33, 208}, "16寸"},
+   {2, {76, 148}, "19寸"}, {2, {76, 208}, "16寸"}},
+  QColor(176, 188, 204), {}, true, {QLineF(12, 60, 12, 620), QLineF(378, 60, 378, 620), QLineF(878, 60, 878, 620)}, {},
+  {{3, QColor(235, 200, 20)}, {4, QColor(235, 200, 20)}, {12, QColor(30, 80, 220)}, {11, QColor(20, 160, 60)},
+   {7, QColor(Qt::white)}, {8, QColor(210, 30, 200)}}},
  {"Form1005", {{Shape::Side, {250, -2100}, 10.5, {35, 200, 35, 50}}, {Shape::Front, {640, -2100}, 10.5, {35, 200, 30, 50}}},
   {{0, {50, 236}, "踝"}, {1, {41, 243}, "足"}}},
 };
@@ -321,6 +331,14 @@ QHash<QString, QPointF> exposedCentres(const regions::RegionWindowRow &w)
     return centres;
 }
 
+QColor courseColour(const Figure &f, int meridian)
+{
+    const auto own = f.colours.find(meridian);
+    if (own != f.colours.end())
+        return own->second;
+    return f.whiteCourses.contains(meridian) ? QColor(Qt::white) : paint::meridianColour(meridian);
+}
+
 // The courses of the rows: each meridian's points joined in point order
 // where they lie near each other (one figure), then the points as dots
 // with their names where their areas lie exposed, but on bare ground.
@@ -342,9 +360,8 @@ void points(QPainter &p, const regions::RegionWindowRow &w, const Figure &f)
         const QLineF segment(it->second, next->second);
         if (segment.length() > 90)
             continue;
-        QColor colour = f.whiteCourses.contains(it->first.first) ? QColor(Qt::white)
-                                                                 : paint::meridianColour(it->first.first);
-        colour.setAlpha(f.whiteCourses.contains(it->first.first) ? 220 : 150);
+        QColor colour = courseColour(f, it->first.first);
+        colour.setAlpha(colour == Qt::white ? 220 : 150);
         p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(segment);
     }
@@ -353,12 +370,12 @@ void points(QPainter &p, const regions::RegionWindowRow &w, const Figure &f)
         if (!drawn(spot))
             continue;
         const int m = spot.row.meridian;
-        const QColor colour = paint::meridianColour(m);
+        const QColor colour = courseColour(f, m);
         const QPointF c = centres.value(QString::fromUtf8(spot.name));
-        p.setPen(QPen(Qt::white, 1));
+        p.setPen(QPen(colour == Qt::white ? QColor(60, 60, 70) : QColor(Qt::white), 1));
         p.setBrush(colour);
         p.drawEllipse(c, 3.5, 3.5);
-        p.setPen(colour.darker(130));
+        p.setPen(colour == Qt::white ? QColor(70, 70, 80) : colour.darker(130));
         p.drawText(c + QPointF(5, 4),
                    QStringLiteral("%1%2").arg(QString::fromUtf8(data::meridian(m)->pictureWord)).arg(spot.row.point));
     }
@@ -411,8 +428,9 @@ QImage draw(int number, const QSize &size)
     p.setRenderHint(QPainter::Antialiasing);
     if (f->bodyUnderAreas && w->spots)
         bodyUnderAreas(p, *w, *f);
+    // A figure with course colours of its own shows its rows' courses alone.
     for (const Panel &panel : f->panels)
-        drawPanel(p, panel, course);
+        drawPanel(p, panel, course && f->colours.empty());
     for (const QLineF &line : f->rulers)
         ruler(p, line);
     p.setPen(QColor(110, 100, 100));

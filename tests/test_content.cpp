@@ -296,6 +296,8 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
         {"Form1003", {}},
         {"Form1002", {}},
         {"Form1005", {"Image47", "Image60"}},
+        {"Form1001", {"Image160"}},
+        {"Form1004", {}},
     };
     const data::ImgProvider provider;
     for (const regions::RegionWindowRow &w : regions::regionWindows()) {
