@@ -108,5 +108,8 @@ BENCHMARK_CAPTURE(RegionClick, HeadStomachTwo, "Form1001", 4000, 3950)->Unit(ben
 // The trunk back window's lowest area (governor vessel 22): the hit test
 // passes all 227 entries and the buttons first (under 5 ms).
 BENCHMARK_CAPTURE(RegionClick, TrunkBackLowestArea, "Form1003", 5500, 600)->Unit(benchmark::kMillisecond);
+// The lower limb window's lowest point area (bladder 36 over the trunk back
+// link): the hit test passes the buttons, Label2 and 110 areas first (under 5 ms).
+BENCHMARK_CAPTURE(RegionClick, LowerLimbLowestArea, "Form1004", 10500, 2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
