@@ -111,5 +111,9 @@ BENCHMARK_CAPTURE(RegionClick, TrunkBackLowestArea, "Form1003", 5500, 600)->Unit
 // The lower limb window's lowest point area (bladder 36 over the trunk back
 // link): the hit test passes the buttons, Label2 and 110 areas first (under 5 ms).
 BENCHMARK_CAPTURE(RegionClick, LowerLimbLowestArea, "Form1004", 10500, 2000)->Unit(benchmark::kMillisecond);
+// The trunk front window's lowest area (conception vessel 2, whose map is
+// the window's one file map): the hit test passes all 219 entries and the
+// buttons first (under 5 ms).
+BENCHMARK_CAPTURE(RegionClick, TrunkFrontLowestArea, "Form1002", 5600, 7800)->Unit(benchmark::kMillisecond);
 
 } // namespace

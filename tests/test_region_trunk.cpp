@@ -196,6 +196,7 @@ TEST_F(TrunkWindow, ClicksGoToTheAreaInFront)
         {6550, 6900, "Image102"},  // gallbladder 28 over spleen 14
         {7000, 9000, "Image67"},   // stomach 31 over "デ　モ　版"
         {7625, 2800, "Image104"},  // pericardium 2, the inner area
+        {5600, 7800, "Image1"},    // conception vessel 2, the lowest area
         {5595, 7565, "Image2"},    // conception vessel 3 over 2
         {5690, 4530, "Image32"},   // kidney 20 over conception vessel 12
         {5452, 1000, "Image144"},  // stomach 10 at the throat
