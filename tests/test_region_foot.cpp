@@ -46,6 +46,27 @@ TEST_F(FootWindow, OpensFromThePickersFeetAndInnerLowerLegs)
     EXPECT_TRUE(testsupport::errors().isEmpty()) << qPrintable(testsupport::errors().join(u'\n'));
 }
 
+// The lower limb window's foot links open the window without touching the
+// markers; its groin link opens the trunk front window.
+TEST_F(FootWindow, LowerLimbLinksOpenItAndKeepTheMarkers)
+{
+    click("Image63"); // gallbladder 41: Shape1 and Shape3
+    for (const char *area : {"Image110", "Image111", "Image112", "Image113", "Image114"}) {
+        SCOPED_TRACE(area);
+        clickArea("Form1004", area);
+        EXPECT_FALSE(open("Form1004"));
+        ASSERT_TRUE(open("Form1005"));
+        EXPECT_EQ(w().windowPictureSource(), QStringLiteral("#4013"));
+        EXPECT_TRUE(placed("Shape1", 413, 1547));
+        EXPECT_TRUE(placed("Shape3", 165, 1506));
+        EXPECT_TRUE(lastPage().endsWith(QStringLiteral("/html/11_41.html")));
+        w().Command1_Click();
+    }
+    clickArea("Form1004", "Image117");
+    EXPECT_TRUE(open("Form1002"));
+    EXPECT_TRUE(placed("Shape3", 165, 1506));
+}
+
 // 検索, 流注検索, the feet, gallbladder 41 on the front figure.
 TEST_F(FootWindow, TypicalRoadToGallbladderFortyOne)
 {
