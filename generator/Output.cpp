@@ -84,7 +84,9 @@ void Output::saveCompiled(const QString &prefix, const QString &fileName, const 
     const QString path = resourceDir_ + QLatin1Char('/') + prefix + QLatin1Char('/') + fileName;
     // A ".jpg" name is stored as JPEG, as some windows keep their pictures.
     const char *format = fileName.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "PNG";
-    const QByteArray bytes = encoded(image.convertToFormat(QImage::Format_RGB888), format);
+    // Palette pictures keep their palette; the others are stored in 24 bits.
+    const bool palette = image.format() == QImage::Format_Indexed8 && format == QByteArrayView("PNG");
+    const QByteArray bytes = encoded(palette ? image : image.convertToFormat(QImage::Format_RGB888), format);
     if (bytes.isEmpty() || !writeIfChanged(path, bytes))
         fail(path);
     ++written_;

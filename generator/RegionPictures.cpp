@@ -63,6 +63,7 @@ struct Figure {
     QList<QLineF> rulers = {};
     QList<int> whiteCourses = {};
     std::map<int, QColor> colours = {};
+    bool plainIn256Colours = false;
 };
 
 // clang-format off
@@ -87,7 +88,7 @@ const QList<Figure> kFigures = {
  {"Form1006", {{Shape::TrunkSideArmRaised, {0, 0}, 1.0}},
   {{0, {250, 30}, "上腕"}, {0, {318, 160}, "腋窩"}, {0, {470, 175}, "乳"}, {0, {470, 425}, "臍"},
    {0, {430, 610}, "鼡径"}, {0, {330, 560}, "大転子"}},
-  kBackground, {"Image26", "Image28", "Image37", "Image42"}, true},
+  kBackground, {"Image26", "Image28", "Image37", "Image42"}, true, {}, {}, {}, true},
  {"Form1004", {{Shape::Front, {150, -460}, 4.6, {30, 110, 40, 130}}, {Shape::Side, {447, -460}, 4.6, {35, 110, 30, 130}},
                {Shape::Back, {744, -460}, 4.6, {30, 110, 40, 130}}},
   {{0, {50, 175}, "膝"}, {2, {50, 175}, "膝"}, {0, {50, 120}, "鼡径"}, {0, {50, 145}, "大腿"}, {0, {50, 205}, "下腿"},
@@ -445,6 +446,9 @@ QImage draw(int number, const QSize &size)
     paint::fitted(p, QRectF(12, size.height() - 30, size.width() - 24, 26),
                   QString::fromUtf8(w->caption) + (course ? QStringLiteral("（流注）") : QString()),
                   paint::gothic(18, true), Qt::AlignRight | Qt::AlignVCenter);
+    p.end();
+    if (!course && f->plainIn256Colours)
+        return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     return image;
 }
 

@@ -142,6 +142,8 @@ TEST_F(Content, DesignPicturesOfTheWindows)
     EXPECT_FALSE(plat::loadDesignPicture(QStringLiteral(":/design/Form1_start.png")).isNull());
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/icon.png")).size(), QSize(32, 32));
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1006_icon.png")).size(), QSize(32, 32));
+    EXPECT_LE(data::ImgProvider().GetImage(4005).colorCount(), 256); // the trunk side's plain picture
+    EXPECT_GT(data::ImgProvider().GetImage(4005).colorCount(), 0);
     // The animation changes from frame to frame.
     EXPECT_NE(QImage(QStringLiteral(":/design/Form500_frame2.png")),
               QImage(QStringLiteral(":/design/Form500_frame40.png")));
@@ -308,6 +310,7 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
         const QImage plain = provider.GetImage(w.plain);
         const QImage course = provider.GetImage(w.course);
         const QRgb ground = plain.pixel(0, plain.height() / 2);
+        const QRgb courseGround = course.pixel(0, course.height() / 2);
         const std::vector<regions::Layer> layers = regions::regionLayers(w);
         for (std::size_t i = 0; i < layers.size(); ++i) {
             const regions::HotSpot *spot = layers[i].spot;
@@ -318,13 +321,15 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
                 const QPoint centre = QRectF(spot->area.left, spot->area.top, spot->area.width, spot->area.height)
                                           .center().toPoint() / 15;
                 EXPECT_EQ(plain.pixel(centre), ground);
-                EXPECT_EQ(course.pixel(centre), ground);
+                EXPECT_EQ(course.pixel(centre), courseGround);
                 continue;
             }
             const regions::Area part = regions::largestExposed(layers, i);
             ASSERT_GT(part.width, 0);
             const QPoint centre = QRectF(part.left, part.top, part.width, part.height).center().toPoint() / 15;
-            EXPECT_NE(plain.pixel(centre), course.pixel(centre));
+            // A mark, not the palette's rounding of the plain picture.
+            const QRgb a = plain.pixel(centre), b = course.pixel(centre);
+            EXPECT_GT(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)), 60);
             if (bodyUnder.contains(form))
                 EXPECT_NE(plain.pixel(centre), ground);
         }
