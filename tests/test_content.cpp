@@ -327,9 +327,10 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
             const regions::Area part = regions::largestExposed(layers, i);
             ASSERT_GT(part.width, 0);
             const QPoint centre = QRectF(part.left, part.top, part.width, part.height).center().toPoint() / 15;
-            // A mark, not the palette's rounding of the plain picture.
+            // A mark, not the palette's rounding of a plain picture in 256 colours.
             const QRgb a = plain.pixel(centre), b = course.pixel(centre);
-            EXPECT_GT(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)), 60);
+            EXPECT_GT(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)),
+                      plain.colorCount() > 0 ? 60 : 0);
             if (bodyUnder.contains(form))
                 EXPECT_NE(plain.pixel(centre), ground);
         }
