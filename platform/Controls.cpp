@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -271,14 +272,36 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Placed(this)
     lineEdit()->installEventFilter(this);
     // Typing in the text field is a Change; picking an item is a Click.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit changed(); });
+    // Filling an empty list takes its first item; show that name from its start.
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::showStart);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (enterTyped_)
             return;
         quiet_ = true;
         lineEdit()->setText(itemText(index));
+        showStart();
         quiet_ = false;
         emit clicked();
     });
+}
+
+// A text written by code or picked reads from its start, as in the window
+// kit; while the user types in the field the caret stays where it is.
+void ComboBox::showStart()
+{
+    if (!lineEdit()->hasFocus())
+        lineEdit()->setCursorPosition(0);
+}
+
+// The drop-down is at least as wide as its longest item, so that a narrow
+// list box shows whole names.
+void ComboBox::showPopup()
+{
+    QAbstractItemView *list = view();
+    const int names = list->sizeHintForColumn(0) + 2 * list->frameWidth()
+        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(std::max(width(), names));
+    QComboBox::showPopup();
 }
 
 QString ComboBox::text() const { return lineEdit()->text(); }
@@ -311,6 +334,7 @@ void ComboBox::setText(const QString &text)
     // The list index follows the text: its item, or -1 for any other text.
     setCurrentIndex(findText(text, Qt::MatchExactly));
     lineEdit()->setText(text);
+    showStart();
     quiet_ = false;
     emit changed();
 }
@@ -322,6 +346,7 @@ void ComboBox::pickItem(int index)
     quiet_ = true;
     setCurrentIndex(index);
     lineEdit()->setText(itemText(index));
+    showStart();
     quiet_ = false;
     emit clicked();
 }

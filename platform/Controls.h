@@ -156,6 +156,7 @@ public:
     int listIndex() const { return currentIndex(); }
     void pickItem(int index);          // as the user picking it: text, then click()
     void click() { emit clicked(); }   // runs the Click handler as code does
+    void showPopup() override;
 signals:
     void changed();
     void clicked();
@@ -165,6 +166,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void showStart();
     bool quiet_ = false;
     bool enterTyped_ = false;
 };

@@ -303,3 +303,25 @@ TEST(ErrorMessage, StaysAboveTheWindowInUse)
     box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A narrow list box (the point lists) shows the start of a name written by
+// code or chosen first, and its drop-down is wide enough for whole names.
+TEST(ListBoxWidth, NamesReadFromTheStartAndWholeInTheList)
+{
+    QWidget window;
+    auto *combo = new plat::ComboBox(&window);
+    combo->resize(60, 24);
+    const QStringList names = {QStringLiteral("瞳子りょう瞳子りょう"), QStringLiteral("聴会")};
+    combo->addItems(names);
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "first item taken on filling";
+    combo->setText(QStringLiteral("あたまりんきゅう"));
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "text written by code";
+    combo->pickItem(0);
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "item picked";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    combo->hidePopup();
+}
