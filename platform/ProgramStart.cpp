@@ -85,8 +85,10 @@ bool openFolder(const QString &path)
         recorder()->append({QStringLiteral("folder"), path, {}});
         return true;
     }
-    if (!QFileInfo(path).isDir() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        reportError(QStringLiteral("フォルダーを開けません: %1").arg(QDir::toNativeSeparators(path)));
+    const bool found = QFileInfo(path).isDir();
+    if (!found || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        const QString reason = found ? QStringLiteral("開くプログラムがありません") : QStringLiteral("フォルダーが見つかりません");
+        reportError(QStringLiteral("フォルダーを開けません: %1（%2）").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return true;

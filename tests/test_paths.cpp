@@ -198,7 +198,10 @@ TEST_F(ProgramStart, MissingProgramIsReported)
 TEST_F(ProgramStart, MissingFolderIsReported)
 {
     EXPECT_FALSE(plat::openFolder(folder_.filePath(QStringLiteral("pic_hozon"))));
-    EXPECT_EQ(testsupport::errors().size(), 1);
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    // The message names the folder and why it cannot be opened.
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("pic_hozon")));
+    EXPECT_TRUE(testsupport::errors().first().contains(QStringLiteral("フォルダーが見つかりません")));
 }
 
 } // namespace
