@@ -62,36 +62,52 @@ QPointF onCircle(const QPointF &centre, qreal radius, qreal degreesFromTop)
     return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
 }
 
+// A fixed hand's pivot in pixels, and where it points: degrees clockwise from the top.
+QPointF pivot(const windows::pictures::Hand &hand)
+{
+    return {hand.x1 / 15, hand.y1 / 15};
+}
+qreal pointing(const windows::pictures::Hand &hand)
+{
+    const qreal degrees = std::atan2(hand.x2 - hand.x1, hand.y1 - hand.y2) * 180 / M_PI;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+// The organ clock's hand shows the 14th day of 立春, counted in months from 1 January.
+constexpr qreal kHandMonths = 1 + 16.0 / 28;
+
 QImage organClock(QSize size)
 {
     QImage image = paint::canvas(size.width(), size.height(), Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() * 0.42, size.height() * 0.55);
-    const qreal r = size.height() * 0.38;
+    // Around the hand's pivot, turned so that the hand points at its day.
+    const QPointF c = pivot(windows::pictures::kOrganHand);
+    const qreal r = 195;
+    const qreal first = pointing(windows::pictures::kOrganHand) - kHandMonths * 30; // where January begins
     // One sector a month, coloured by its season's organ.
     for (const Season &s : kSeasons) {
         for (int k = 0; k < s.months; ++k) {
             const int month = (s.firstMonth + k - 1) % 12 + 1;
             QPainterPath sector(c);
-            sector.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 - (month - 1) * 30, -30);
+            sector.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 - first - (month - 1) * 30, -30);
             sector.closeSubpath();
             p.setPen(QPen(Qt::black, 2));
             p.setBrush(paint::meridianColour(s.meridian));
             p.drawPath(sector);
             p.setPen(Qt::white);
             p.setFont(paint::gothic(16, true));
-            p.drawText(QRectF(onCircle(c, r * 0.8, (month - 0.5) * 30) - QPointF(22, 12), QSizeF(44, 24)),
+            p.drawText(QRectF(onCircle(c, r * 0.8, first + (month - 0.5) * 30) - QPointF(22, 12), QSizeF(44, 24)),
                        Qt::AlignCenter, QStringLiteral("%1月").arg(month));
         }
-        const qreal middle = ((s.firstMonth - 1) + s.months / 2.0) * 30;
+        const qreal middle = first + ((s.firstMonth - 1) + s.months / 2.0) * 30;
         p.setPen(Qt::white);
         paint::fitted(p, QRectF(onCircle(c, r * 0.45, middle) - QPointF(30, 22), QSizeF(60, 44)),
                       QString::fromUtf8(s.name) + QLatin1Char('\n') + QString::fromUtf8(s.organ),
                       paint::mincho(20, true));
     }
     p.setPen(Qt::white);
-    paint::fitted(p, QRectF(20, 60, 260, 40), QStringLiteral("蔵気法時図"), paint::mincho(30, true), Qt::AlignLeft);
+    paint::fitted(p, QRectF(20, 60, 200, 40), QStringLiteral("蔵気法時図"), paint::mincho(30, true), Qt::AlignLeft);
     return image;
 }
 
@@ -100,8 +116,9 @@ QImage doubleHourDial(QSize size)
     QImage image = paint::canvas(size.width(), size.height(), Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2.0, size.height() * 0.58);
-    const qreal r = size.width() * 0.46;
+    // Around the hand's pivot, clear of the boxes below the face.
+    const QPointF c = pivot(windows::pictures::kDialHand);
+    const qreal r = 136;
     p.setPen(QPen(QColor(200, 200, 200), 2));
     p.setBrush(QColor(30, 30, 40));
     p.drawEllipse(c, r, r);
@@ -115,12 +132,11 @@ QImage doubleHourDial(QSize size)
         p.setFont(paint::mincho(22, true));
         p.drawText(QRectF(onCircle(c, r * 0.82, angle) - QPointF(16, 14), QSizeF(32, 28)), Qt::AlignCenter,
                    QString::fromUtf8(h.name));
-        p.setFont(paint::gothic(13, true));
-        p.drawText(QRectF(onCircle(c, r * 0.56, angle) - QPointF(22, 10), QSizeF(44, 20)), Qt::AlignCenter,
-                   QString::fromUtf8(data::meridian(h.meridian)->stripPrefix));
+        paint::fitted(p, QRectF(onCircle(c, r * 0.56, angle) - QPointF(18, 9), QSizeF(36, 18)),
+                      QString::fromUtf8(data::meridian(h.meridian)->stripPrefix), paint::gothic(12, true));
     }
     p.setPen(Qt::white);
-    paint::fitted(p, QRectF(10, 70, size.width() - 20, 40), QStringLiteral("子午流注"), paint::mincho(26, true));
+    paint::fitted(p, QRectF(10, 72, size.width() - 20, 30), QStringLiteral("子午流注"), paint::mincho(24, true));
     return image;
 }
 

@@ -46,6 +46,7 @@ TEST(TimePad, CarriesAndBorrowsRippleThroughTheFields)
         {"text that is no number is empty", {"2026", "5", "5", "10", "0"}, TimePad::Hour, 0, "abc", {"2026", "5", "5", "0", "0"}},
         {"a minute beyond 32 bits is empty", {"2026", "5", "5", "10", "7"}, TimePad::Minute, 0, "99999999999", {"2026", "5", "5", "10", "0"}},
         {"a year beyond 16 bits is empty", {"2026", "5", "5", "10", "0"}, TimePad::Year, 0, "40000", {"0", "5", "5", "10", "0"}},
+        {"halves go to the even neighbour", {"2026", "5", "5", "10", "0"}, TimePad::Minute, 0, "62.5", {"2026", "5", "5", "11", "2"}},
         {"a large minute carries once", {"2026", "5", "5", "10", "0"}, TimePad::Minute, 0, "130", {"2026", "5", "5", "11", "10"}},
     };
     for (const PadCase &c : cases) {

@@ -9,6 +9,7 @@
 #include "windows/WindowPictures.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <gtest/gtest.h>
 
 // The generated content holds everything the secondary windows name.
@@ -32,6 +33,35 @@ TEST(WindowContent, StoredPicturesHaveTheSizesTheirWindowsExpect)
     QFile page(QStringLiteral(":/design/Form19_page1.jpg"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(page.read(3).startsWith("\xFF\xD8\xFF"));
+}
+
+// The clock faces are drawn around the pivot of their fixed hand: from the
+// pivot the face's edge lies equally far in all four directions.
+TEST(WindowContent, ClockFacesAreCentredOnTheirHandsPivot)
+{
+    using windows::pictures::Hand;
+    const std::pair<windows::pictures::Picture, Hand> clocks[] = {
+        {windows::pictures::kOrganClock, windows::pictures::kOrganHand},
+        {windows::pictures::kDial, windows::pictures::kDialHand},
+    };
+    for (const auto &[picture, hand] : clocks) {
+        SCOPED_TRACE(picture.name);
+        const QImage face = plat::loadDesignPicture(QString::fromUtf8(picture.name)).convertToFormat(QImage::Format_RGB32);
+        const QPoint centre(qRound(hand.x1 / 15), qRound(hand.y1 / 15));
+        // Steps from the pivot to the first bare (black) ground.
+        auto edge = [&](QPoint step) {
+            QPoint at = centre + step * 6;
+            while (face.rect().contains(at) && face.pixel(at) != qRgb(0, 0, 0))
+                at += step;
+            return (at - centre).manhattanLength();
+        };
+        const int up = edge({0, -1}), down = edge({0, 1}), left = edge({-1, 0}), right = edge({1, 0});
+        EXPECT_GT(up, 100);
+        for (int d : {down, left, right})
+            EXPECT_NEAR(d, up, 2);
+        // The hand ends inside the face.
+        EXPECT_LT(std::hypot(hand.x2 - hand.x1, hand.y2 - hand.y1) / 15, up);
+    }
 }
 
 TEST(WindowContent, EveryCrossingItemHasItsPointPicture)

@@ -55,7 +55,16 @@ TEST_F(FromTheMainWindow, ZoomShowsTheMapDoubledAndScrollsSideways)
     EXPECT_TRUE(zoom->isVisible());
     EXPECT_EQ(map->left(), -3300);
     EXPECT_EQ(map->top(), -25160);
-    EXPECT_FALSE(map->drawing().isNull());
+    // The map at twice its size from the corner: each map pixel covers two by two.
+    const QImage source = f().picture(QStringLiteral("Picture1"))->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = map->drawing().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(source.isNull());
+    ASSERT_FALSE(drawn.isNull());
+    for (const QPoint p : {QPoint(10, 10), QPoint(200, 350), QPoint(600, 1800), QPoint(640, 1890)}) {
+        ASSERT_TRUE(source.rect().contains(p / 2) && drawn.rect().contains(p + QPoint(1, 1)));
+        EXPECT_EQ(drawn.pixel(p), source.pixel(p / 2)) << p.x() << "," << p.y();
+        EXPECT_EQ(drawn.pixel(p + QPoint(1, 1)), source.pixel(p / 2)) << p.x() << "," << p.y();
+    }
     for (int n = 0; n < 3; ++n)
         press(*zoom, "Command2");
     EXPECT_EQ(map->left(), 0);

@@ -129,20 +129,42 @@ TEST_F(Settings, FontButtonsWriteSizeCodesAndFontCodesInBothWindows)
 
 TEST_F(Settings, TabReachesTheHiddenButtonsAndSpacePressesThem)
 {
+    // Each window's whole Tab cycle from the bar, back to the bar.
+    struct Case {
+        const char *form;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"Form5", {"Command1", "Text1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                   "Command8", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14",
+                   "Command16", "Command17", "Command18", "Command19", "Command20", "Command21", "Command22",
+                   "Command24", "Command15", "HScroll1"}},
+        {"Form6", {"Text1", "Command1", "Command2", "Command3", "Command4", "Command5", "Command13", "Command12",
+                   "Command11", "Command10", "Command9", "Command8", "Command7", "Command6", "Command14",
+                   "Command19", "Command20", "Command16", "Command22", "Command21", "Command18", "Command17",
+                   "Command15", "Command23", "Command24", "Command25", "HScroll1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        plat::Form &w = open<plat::Form>(c.form);
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::focusWidget() == bar(w); }));
+        for (const QString &name : c.order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            const QString at = focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName();
+            ASSERT_EQ(at, name);
+        }
+        w.closeForm();
+    }
+    // Tab-reached "22p" of the point-information window: pressed by Space.
     Form5 &w = open<Form5>("Form5");
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::focusWidget() == bar(w); }));
-    // The bar, "ＯＫ", the readout, the two converters, the layouts, then the size buttons.
-    const QStringList order = {"Command1", "Text1", "Command2", "Command3", "Command4", "Command5", "Command6",
-                               "Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
-                               "Command13", "Command14"};
-    for (const QString &name : order) {
+    for (int n = 0; n < 15; ++n)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        const QString at = focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName();
-        ASSERT_EQ(at, name);
-    }
+    ASSERT_EQ(QApplication::focusWidget(), w.button(QStringLiteral("Command14")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // "22p"
     EXPECT_EQ(plat::settings::get(QStringLiteral("font_size")), QStringLiteral("4"));
     EXPECT_TRUE(w.isVisible());

@@ -13,7 +13,7 @@ constexpr long kWhite = 0x00FFFFFF;
 
 // clang-format off
 const Design kDesign[] = {
- {.kind = Kind::Line, .name = "Line1", .left = 4935, .top = 4005, .width = 2670, .height = 5145, .foreColor = 0x00FF0000},
+ {.kind = Kind::Line, .name = "Line1", .left = windows::pictures::kOrganHand.x1, .top = windows::pictures::kOrganHand.y1, .width = windows::pictures::kOrganHand.x2, .height = windows::pictures::kOrganHand.y2, .foreColor = 0x00FF0000},
  {.kind = Kind::Button, .name = "Command1", .left = 2085, .top = 60, .width = 930, .height = 550, .caption = "リアル"},
  {.kind = Kind::Button, .name = "Command2", .left = 3000, .top = 60, .width = 930, .height = 550, .caption = "経時"},
  {.kind = Kind::Text, .name = "Text4", .left = 300, .top = 135, .width = 630, .height = 375, .caption = "立春"},

@@ -28,7 +28,7 @@ constexpr int kGallbladder = 11;
 
 // clang-format off
 const Design kDesign[] = {
- {.kind = Kind::Line, .name = "Line1", .left = 2625, .top = 3630, .width = 2520, .height = 4680, .foreColor = 0x00C0C000},
+ {.kind = Kind::Line, .name = "Line1", .left = windows::pictures::kDialHand.x1, .top = windows::pictures::kDialHand.y1, .width = windows::pictures::kDialHand.x2, .height = windows::pictures::kDialHand.y2, .foreColor = 0x00C0C000},
  BOX("Text1", 195, 0, 405, 375, "子"), NOTE("Label2(1)", 600, 45, 300, "時"),
  BOX("Text9", 1995, 15, 495, 375, "0"), NOTE("Label2(2)", 2490, 45, 300, "時"),
  BOX("Text10", 2835, 15, 495, 375, "16"), NOTE("Label2(3)", 3330, 45, 300, "分"),

@@ -25,6 +25,14 @@ inline constexpr Picture kSearchPage2 {":/design/Form19_page2.jpg", 1100, 666, D
 inline constexpr Picture kSearchPage3 {":/design/Form19_page3.jpg", 1100, 670, Drawing::SearchPage3};
 // clang-format on
 
+// The fixed hands of the two clocks (twips of the window's client area),
+// from the pivot: the faces are drawn around it.
+struct Hand {
+    double x1, y1, x2, y2;
+};
+inline constexpr Hand kOrganHand{4935, 4005, 2670, 5145};
+inline constexpr Hand kDialHand{2625, 3630, 2520, 4680};
+
 inline constexpr Picture kAll[] = {kOrganClock, kDial, kCourse, kBookAdvert, kSearchPage1, kSearchPage2, kSearchPage3};
 inline std::span<const Picture> all()
 {
