@@ -39,6 +39,7 @@ struct Panel {
     QPointF crown;
     qreal scale;
     QRectF part = figure::kWhole;
+    qreal stretch = 1; // standing figures: widened across about the crown
 };
 
 // A name written on the picture at a place of a panel, in its units.
@@ -89,14 +90,15 @@ const QList<Figure> kFigures = {
   {{0, {250, 30}, "上腕"}, {0, {318, 160}, "腋窩"}, {0, {470, 175}, "乳"}, {0, {470, 425}, "臍"},
    {0, {430, 610}, "鼡径"}, {0, {330, 560}, "大転子"}},
   kBackground, {"Image26", "Image28", "Image37", "Image42"}, true, {}, {}, {}, true},
- {"Form1004", {{Shape::Front, {150, -460}, 4.6, {30, 110, 40, 130}}, {Shape::Side, {447, -460}, 4.6, {35, 110, 30, 130}},
-               {Shape::Back, {744, -460}, 4.6, {30, 110, 40, 130}}},
+ {"Form1004", {{Shape::Front, {162, -470}, 4.5, {30, 110, 40, 140}, 1.55},
+               {Shape::Side, {478, -470}, 4.5, {35, 110, 30, 140}, 1.28},
+               {Shape::Back, {745, -470}, 4.5, {30, 110, 40, 140}, 1.33}},
   {{0, {50, 175}, "膝"}, {2, {50, 175}, "膝"}, {0, {50, 120}, "鼡径"}, {0, {50, 145}, "大腿"}, {0, {50, 205}, "下腿"},
    {0, {50, 238}, "踝"}, {1, {42, 150}, "大腿"}, {1, {42, 205}, "下腿"}, {1, {46, 240}, "外踝"}, {1, {40, 118}, "大転子"},
    {2, {50, 122}, "臀"}, {2, {50, 150}, "大腿"}, {2, {50, 205}, "腓腹"}, {2, {50, 240}, "踵"},
-   {0, {24, 148}, "18寸"}, {0, {24, 208}, "13寸"}, {1, {33, 148}, "19寸"}, {1, {33, 208}, "16寸"},
-   {2, {76, 148}, "19寸"}, {2, {76, 208}, "16寸"}},
-  QColor(176, 188, 204), {}, true, {QLineF(12, 60, 12, 620), QLineF(378, 60, 378, 620), QLineF(878, 60, 878, 620)}, {},
+   {0, {30, 148}, "18寸"}, {0, {30, 208}, "13寸"}, {1, {33, 148}, "19寸"}, {1, {33, 208}, "16寸"},
+   {2, {71, 148}, "19寸"}, {2, {71, 208}, "16寸"}},
+  QColor(176, 188, 204), {}, true, {QLineF(6, 60, 6, 620), QLineF(378, 60, 378, 620), QLineF(878, 60, 878, 620)}, {},
   {{3, QColor(235, 200, 20)}, {4, QColor(235, 200, 20)}, {12, QColor(30, 80, 220)}, {11, QColor(20, 160, 60)},
    {7, QColor(Qt::white)}, {8, QColor(210, 30, 200)}}},
  {"Form1005", {{Shape::Side, {250, -2100}, 10.5, {35, 200, 35, 50}}, {Shape::Front, {640, -2100}, 10.5, {35, 200, 30, 50}}},
@@ -233,11 +235,11 @@ void sideFeatures(QPainter &p)
     stroke(p, lines, 1.3);
 }
 
-QTransform placement(const Panel &panel)
+QTransform placement(const Panel &panel, bool stretched = true)
 {
     QTransform t;
     t.translate(panel.crown.x(), panel.crown.y());
-    t.scale(panel.scale, panel.scale);
+    t.scale(panel.scale * (stretched ? panel.stretch : 1), panel.scale);
     if (panel.shape == Shape::Front || panel.shape == Shape::Back || panel.shape == Shape::Side)
         t.translate(-50, 0);
     return t;
@@ -253,8 +255,13 @@ void drawPanel(QPainter &p, const Panel &panel, bool courses)
         const View view = panel.shape == Shape::Front  ? View::Front
                           : panel.shape == Shape::Back ? View::Back
                                                        : View::Side;
-        figure::draw(p, t.mapRect(panel.part), view, panel.part,
+        p.save();
+        p.translate(panel.crown.x(), 0);
+        p.scale(panel.stretch, 1);
+        p.translate(-panel.crown.x(), 0);
+        figure::draw(p, placement(panel, false).mapRect(panel.part), view, panel.part,
                      courses ? figure::Courses::All : figure::Courses::None);
+        p.restore();
         return;
     }
     case Shape::TrunkSideArmRaised:
