@@ -67,14 +67,16 @@ QPainterPath sideArm()
 // clang-format off
 const QList<Course> kCourses = {
  {1,  View::Front, {{60, 47}, {66, 45}, {72, 58}, {76, 84}, {80, 112}, {84, 133}}},
- {1,  View::Side,  {{54, 47}, {55, 80}, {57, 114}, {58, 131}}},
+ {1,  View::Side,  {{54, 47}, {54.5, 80}, {56, 114}, {57, 131}}},
  {11, View::Side,  {{59, 14}, {54, 9}, {46, 12}, {44, 19}, {48, 24}, {49, 32}, {50, 42}, {49, 70}, {51, 100},
                     {47, 118}, {49, 175}, {50, 232}, {60, 243}}},
- {11, View::Back,  {{58, 10}, {61, 19}, {56, 27}, {60, 39}, {66, 42}}},
- {13, View::Back,  {{50, 124}, {50, 40}, {50, 28}, {50, 4}}},
- {13, View::Side,  {{41, 122}, {39, 90}, {41, 60}, {43.5, 38}, {43.5, 28}, {41, 14}, {50, 3}}},
- {14, View::Front, {{50, 124}, {50, 40}, {50, 29}}},
- {14, View::Side,  {{52, 124}, {60, 110}, {61, 80}, {59, 50}, {56, 38}, {54, 31}, {57, 26}}},
+ {11, View::Back,  {{57, 9}, {58, 17}, {54, 25}, {53, 35}, {54, 40}, {58, 43}, {66, 43}}},
+ {13, View::Back,  {{50, 119}, {50, 40}, {50, 28}, {50, 4}}},
+ {13, View::Side,  {{44, 119}, {42.5, 95}, {43, 60}, {44.5, 40}, {46, 28}, {43.5, 18}, {45.5, 9}, {51, 5.5},
+                    {57, 8}, {60, 13}, {61, 17.5}, {58.5, 23}}},
+ {14, View::Front, {{50, 119}, {50, 40}, {50, 29}}},
+ {14, View::Side,  {{52, 122}, {56.5, 110}, {58.5, 80}, {57.5, 50}, {55, 41}, {52, 39}, {52, 31}, {53.5, 27.5},
+                    {56.5, 25.5}}},
 };
 // clang-format on
 
@@ -83,6 +85,13 @@ const QList<Course> kCourses = {
 const QList<Course> &courses()
 {
     return kCourses;
+}
+
+QPainterPath outline(View view)
+{
+    static const QPainterPath front = frontOutline();
+    static const QPainterPath side = sideOutline().united(sideArm()).simplified();
+    return view == View::Side ? side : front;
 }
 
 QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part, Courses which, int meridian)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -22,6 +23,9 @@ struct Course {
     QList<QPointF> points;
 };
 const QList<Course> &courses();
+
+// The figure's outline in a view, figure units.
+QPainterPath outline(View view);
 
 // Which courses a drawing shows.
 enum class Courses { None, One, All };

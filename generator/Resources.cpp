@@ -123,7 +123,7 @@ void footer(QPainter &p, const QRectF &band, const QString &text)
 // A point map drawn around its points: the body enclosing every place the
 // point tables mark, the course through the first places (broken between
 // parts of the body), and each place as a labelled dot.
-void pointChart(QPainter &p, int resource, const QList<MapPoint> &points, const QColor &colour)
+void pointChart(QPainter &p, int resource, const QSizeF &size, const QList<MapPoint> &points, const QColor &colour)
 {
     // Outline, then skin over it: the limbs merge into one body.
     const QList<QPolygonF> limbs = mapLimbs(resource);
@@ -141,13 +141,21 @@ void pointChart(QPainter &p, int resource, const QList<MapPoint> &points, const 
     p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QPolygonF &run : mapCourse(resource))
         p.drawPolyline(run);
-    p.setFont(paint::gothic(14));
-    for (const MapPoint &point : points) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(QPointF(point.x, point.y), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (const MapPoint &point : points)
+        p.drawEllipse(QPointF(point.x, point.y), kMapDotRadius, kMapDotRadius);
+    const QList<MapLabel> labels = mapLabels(resource, size);
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    for (const MapLabel &label : labels) {
+        if (!label.leader.isNull())
+            p.drawLine(label.leader);
+    }
+    p.setFont(mapLabelFont());
+    for (const MapLabel &label : labels) {
+        p.fillRect(label.box, QColor(255, 255, 255, 150));
         p.setPen(Qt::black);
-        p.drawText(QPointF(point.x + 9, point.y + 5), point.label);
+        p.drawText(label.box, Qt::AlignCenter, label.text);
     }
 }
 
@@ -161,14 +169,14 @@ QImage bodyMap(const Row &row)
     const QColor colour = paint::meridianColour(meridian);
     const QList<MapPoint> points = mapPoints(row.number);
     // A point map keeps its top free for the head: the title goes to the foot.
-    const qreal headingTop = points.isEmpty() ? 0 : row.height - 140;
+    const qreal headingTop = points.isEmpty() ? 0 : row.height - kMapFootBand;
     heading(p, QRectF(0, headingTop, row.width, 90), data::fullName(meridian),
             QStringLiteral("%1（%2）").arg(QString::fromUtf8(row.caption), QString::fromUtf8(paint::kDemoMark)),
             colour);
     const QRectF area(10, 100, row.width - 20, row.height - 150);
     const View v = mainView(meridian);
     if (!points.isEmpty())
-        pointChart(p, row.number, points, colour);
+        pointChart(p, row.number, QSizeF(row.width, row.height), points, colour);
     else if (view == int(data::BodyMapView::WholeFlow))
         figure::draw(p, area, v, figure::kWhole, figure::Courses::All, meridian);
     else if (view == int(data::BodyMapView::Flow))

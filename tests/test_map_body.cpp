@@ -1,4 +1,5 @@
 #include "data/ImgProvider.h"
+#include "generator/BodyFigure.h"
 #include "generator/MapPoints.h"
 #include "points/PointRows.h"
 
@@ -93,6 +94,93 @@ TEST(MapBody, CourseBreaksBetweenPartsOfTheBody)
         for (int i = 1; i < run.size(); ++i)
             EXPECT_LE(QLineF(run[i - 1], run[i]).length(), 150);
     }
+}
+
+// The names on every point map: apart from one another and from every dot,
+// inside the picture above its title, each dot's name near it, and a leader
+// line to any name set away from its dot.
+TEST(MapBody, NamesStayApartAndNearTheirDots)
+{
+    for (int resource : kPointMaps) {
+        SCOPED_TRACE(resource);
+        const QSize size = data::ImgProvider().GetImage(resource).size();
+        const QList<MapLabel> labels = mapLabels(resource, size);
+        const QList<MapPoint> dots = mapPoints(resource);
+        const QRectF free(0, 0, size.width(), size.height() - kMapFootBand);
+        for (int i = 0; i < labels.size(); ++i) {
+            const MapLabel &a = labels[i];
+            SCOPED_TRACE(a.text.toStdString());
+            EXPECT_TRUE(free.contains(a.box));
+            for (int j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(a.box.intersects(labels[j].box)) << labels[j].text.toStdString();
+            for (const MapPoint &d : dots) {
+                const QPointF nearest(std::clamp(d.x, a.box.left(), a.box.right()),
+                                      std::clamp(d.y, a.box.top(), a.box.bottom()));
+                EXPECT_GT(QLineF(nearest, QPointF(d.x, d.y)).length(), kMapDotRadius) << d.label.toStdString();
+            }
+            const QPointF nearest(std::clamp(a.dot.x(), a.box.left(), a.box.right()),
+                                  std::clamp(a.dot.y(), a.box.top(), a.box.bottom()));
+            if (QLineF(nearest, a.dot).length() > 20) {
+                ASSERT_FALSE(a.leader.isNull());
+                EXPECT_LT(QLineF(a.leader.p1(), a.dot).length(), kMapDotRadius + 2);
+                EXPECT_EQ(a.leader.p2(), nearest);
+            }
+        }
+        for (const MapPoint &d : dots) {
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const MapLabel &l) {
+                return l.text == d.label && QLineF(l.dot, QPointF(d.x, d.y)).length() < 60;
+            })) << d.label.toStdString();
+        }
+    }
+}
+
+// A point whose places lie close is named once; places far apart are named each.
+TEST(MapBody, OneNamePerPointWherePlacesLieClose)
+{
+    struct Case {
+        int resource;
+        const char *name;
+        int names;
+    };
+    const Case cases[] = {
+        {103, "天府", 1}, {103, "侠白", 1}, {103, "孔最", 1}, {103, "列缺", 2}, {103, "少商", 2}, {1103, "瞳子りょう", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<MapLabel> labels = mapLabels(c.resource, data::ImgProvider().GetImage(c.resource).size());
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                [&](const MapLabel &l) { return l.text == QString::fromUtf8(c.name); }),
+                  c.names);
+    }
+}
+
+// Every course runs inside the figure's outline, and the governor vessel's
+// side course goes on over the crown down the face to the upper lip.
+TEST(MapBody, CoursesRunInsideTheFigure)
+{
+    for (const figure::Course &c : figure::courses()) {
+        SCOPED_TRACE(c.meridian);
+        const QPainterPath body = figure::outline(c.view);
+        for (int i = 1; i < c.points.size(); ++i) {
+            const QLineF leg(c.points[i - 1], c.points[i]);
+            for (double t = 0; t <= 1; t += 0.1) {
+                const QPointF at = leg.pointAt(t);
+                for (const QPointF &off : {QPointF(0, 0), QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+                    EXPECT_TRUE(body.contains(at + off)) << at.x() << ", " << at.y();
+            }
+        }
+    }
+    const auto governor = std::find_if(figure::courses().begin(), figure::courses().end(), [](const figure::Course &c) {
+        return c.meridian == 13 && c.view == figure::View::Side;
+    });
+    ASSERT_NE(governor, figure::courses().end());
+    // The face looks to the right: the course ends in front, below the nose.
+    EXPECT_GT(governor->points.last().x(), 55);
+    EXPECT_GT(governor->points.last().y(), 20);
+    EXPECT_LT(governor->points.last().y(), 27);
+    EXPECT_TRUE(std::any_of(governor->points.begin(), governor->points.end(),
+                            [](const QPointF &p) { return p.y() < 7; }))
+        << "over the crown";
 }
 
 } // namespace
