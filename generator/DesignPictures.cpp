@@ -20,7 +20,7 @@ const QList<Row> kRows = {
  {"Form1_top.png", 37, 36, Drawing::ArrowTop, "上端へ"},
  {"Form1_bottom.png", 37, 36, Drawing::ArrowBottom, "下端へ"},
  {"icon.png", 32, 32, Drawing::Icon, "経"},
- {"Form1006_icon.png", 32, 32, Drawing::Icon, "穴"},
+ {"Form1006_icon.png", 32, 32, Drawing::Icon16, "穴"},
 };
 // clang-format on
 
@@ -161,6 +161,8 @@ QImage draw(const Row &row, int frame)
         return arrow(row, false);
     case Drawing::Icon:
         return icon(row);
+    case Drawing::Icon16:
+        return paint::withPalette(icon(row), 16);
     }
     return {};
 }

@@ -17,6 +17,7 @@ enum class Drawing {
     ArrowTop,     // scroll button picture: to the top
     ArrowBottom,  // scroll button picture: to the bottom
     Icon,
+    Icon16,       // an icon in 16 colours
 };
 
 struct Row {

@@ -3,6 +3,8 @@
 #include "platform/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <algorithm>
 #include <QPainter>
 
 namespace paint {
@@ -34,6 +36,23 @@ QImage canvas(int width, int height, const QColor &fill)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     return image;
+}
+
+QImage withPalette(const QImage &image, int colours)
+{
+    QHash<QRgb, int> uses;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++uses[image.pixel(x, y)];
+    }
+    QList<std::pair<int, QRgb>> byUse;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        byUse.append({it.value(), it.key()});
+    std::sort(byUse.begin(), byUse.end(), std::greater<>());
+    QList<QRgb> palette;
+    for (qsizetype i = 0; i < qMin<qsizetype>(colours, byUse.size()); ++i)
+        palette.append(byUse.at(i).second);
+    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 }
 
 void fitted(QPainter &p, const QRectF &box, const QString &text, QFont font, int flags)

@@ -23,6 +23,8 @@ QColor meridianColour(int meridian);
 
 // A picture of the given size filled with one colour, ready to paint on.
 QImage canvas(int width, int height, const QColor &fill = Qt::white);
+// The picture with a palette of its `colours` most used colours.
+QImage withPalette(const QImage &image, int colours);
 
 // Draws the text inside the box, shrinking the font until it fits.
 void fitted(QPainter &p, const QRectF &box, const QString &text, QFont font, int flags = Qt::AlignCenter);

@@ -417,24 +417,6 @@ void ruler(QPainter &p, const QLineF &line)
     }
 }
 
-// The picture with a palette of its 256 most used colours.
-QImage in256Colours(const QImage &image)
-{
-    QHash<QRgb, int> uses;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ++uses[image.pixel(x, y)];
-    }
-    QList<std::pair<int, QRgb>> byUse;
-    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
-        byUse.append({it.value(), it.key()});
-    std::sort(byUse.begin(), byUse.end(), std::greater<>());
-    QList<QRgb> palette;
-    for (qsizetype i = 0; i < qMin<qsizetype>(256, byUse.size()); ++i)
-        palette.append(byUse.at(i).second);
-    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
-}
-
 } // namespace
 
 QImage draw(int number, const QSize &size)
@@ -473,7 +455,7 @@ QImage draw(int number, const QSize &size)
                   paint::gothic(18, true), Qt::AlignRight | Qt::AlignVCenter);
     p.end();
     if (!course && f->plainIn256Colours)
-        return in256Colours(image);
+        return paint::withPalette(image, 256);
     return image;
 }
 

@@ -141,7 +141,10 @@ TEST_F(Content, DesignPicturesOfTheWindows)
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1_bottom.png")).size(), QSize(37, 36));
     EXPECT_FALSE(plat::loadDesignPicture(QStringLiteral(":/design/Form1_start.png")).isNull());
     EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/icon.png")).size(), QSize(32, 32));
-    EXPECT_EQ(plat::loadDesignPicture(QStringLiteral(":/design/Form1006_icon.png")).size(), QSize(32, 32));
+    const QImage regionIcon = plat::loadDesignPicture(QStringLiteral(":/design/Form1006_icon.png"));
+    EXPECT_EQ(regionIcon.size(), QSize(32, 32));
+    EXPECT_GT(regionIcon.colorCount(), 0);
+    EXPECT_LE(regionIcon.colorCount(), 16);
     EXPECT_LE(data::ImgProvider().GetImage(4005).colorCount(), 256); // the trunk side's plain picture
     EXPECT_GT(data::ImgProvider().GetImage(4005).colorCount(), 0);
     // The animation changes from frame to frame.
