@@ -13,13 +13,7 @@ protected:
     void SetUp() override
     {
         KeypointsTest::SetUp();
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        for (const char *flag : {"--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"}) {
-            if (!flags.contains(flag))
-                flags += QByteArray(" ") + flag;
-        }
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+        testsupport::prepareRealWebEngine();
         plat::setWebViewFactory({});
     }
     void TearDown() override
