@@ -96,23 +96,17 @@ void Form13::Command3_Click()
 }
 void Form13::Command5_Click()
 {
-    scroll(kUp);
+    windows::scrollPicture(*this, QStringLiteral("Picture1"), kUp, kUnitY);
 }
 void Form13::Command4_Click()
 {
-    scroll(kDown);
+    windows::scrollPicture(*this, QStringLiteral("Picture1"), kDown, kUnitY);
 }
 void Form13::Image1_Click()
 {
-    scroll(kPageUp);
+    windows::scrollPicture(*this, QStringLiteral("Picture1"), kPageUp, kUnitY);
 }
 void Form13::Image2_Click()
 {
-    scroll(kPageDown);
-}
-
-void Form13::scroll(const ScrollRow &row)
-{
-    setPictureTop(windows::stepWithin(pictureTop(), row.picture));
-    windows::moveAreas(*this, row);
+    windows::scrollPicture(*this, QStringLiteral("Picture1"), kPageDown, kUnitY);
 }

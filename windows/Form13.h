@@ -32,6 +32,5 @@ protected:
     void connectEvents() override;
 
 private:
-    void scroll(const windows::ScrollRow &row);
     void view(const char *file);
 };

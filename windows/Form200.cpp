@@ -73,29 +73,19 @@ void Form200::connectEvents()
 
 void Form200::Command1_Click()
 {
-    scroll(kUp);
+    windows::scrollPicture(*this, QStringLiteral("Picture2"), kUp);
 }
 void Form200::Command4_Click()
 {
-    scroll(kDown);
+    windows::scrollPicture(*this, QStringLiteral("Picture2"), kDown);
 }
 void Form200::Command2_Click()
 {
-    scroll(kLeft);
+    windows::scrollPicture(*this, QStringLiteral("Picture2"), kLeft);
 }
 void Form200::Command3_Click()
 {
-    scroll(kRight);
-}
-
-void Form200::scroll(const ScrollRow &row)
-{
-    plat::PictureBox *map = picture(QStringLiteral("Picture2"));
-    if (row.image1)
-        map->setTop(windows::stepWithin(map->top(), row.picture));
-    else
-        map->setLeft(windows::stepWithin(map->left(), row.picture));
-    windows::moveAreas(*this, row);
+    windows::scrollPicture(*this, QStringLiteral("Picture2"), kRight);
 }
 
 void Form200::Timer1_Timer()

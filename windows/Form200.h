@@ -23,7 +23,4 @@ protected:
     plat::DesignTable design() const override;
     void onLoad() override;
     void connectEvents() override;
-
-private:
-    void scroll(const windows::ScrollRow &row);
 };

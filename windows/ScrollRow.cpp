@@ -15,4 +15,14 @@ void moveAreas(plat::Form &form, const ScrollRow &row)
     }
 }
 
+void scrollPicture(plat::Form &form, const QString &picture, const ScrollRow &row, double twipsPerUnit)
+{
+    plat::PictureBox *box = form.picture(picture);
+    if (row.image1)
+        box->setTop(stepWithin(box->top() / twipsPerUnit, row.picture) * twipsPerUnit);
+    else
+        box->setLeft(stepWithin(box->left() / twipsPerUnit, row.picture) * twipsPerUnit);
+    moveAreas(form, row);
+}
+
 } // namespace windows

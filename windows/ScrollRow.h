@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace plat {
@@ -36,5 +37,10 @@ struct ScrollRow {
 // Steps 3 and 4 of a scroll: Image1, then Image2, each by its own bounded
 // step in pixels of the picture they lie in.
 void moveAreas(plat::Form &form, const ScrollRow &row);
+
+// A whole scroll of the form's picture box: down or up, or sideways for a row
+// without click areas, its step and bound counted in units of so many twips;
+// then the click areas.
+void scrollPicture(plat::Form &form, const QString &picture, const ScrollRow &row, double twipsPerUnit = 1);
 
 } // namespace windows
