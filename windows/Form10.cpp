@@ -48,9 +48,7 @@ plat::DesignTable Form10::design() const
 
 void Form10::onLoad()
 {
-    setCaption(QStringLiteral("蔵気法時時計"));
-    windows::fixSize(*this);
-    windows::placeAt(*this, 285, 1260);
+    windows::settle(*this, QStringLiteral("蔵気法時時計"), 285, 1260);
     windows::setFormPicture(*this, QString::fromUtf8(windows::pictures::kOrganClock.name), 0);
     windows::fixedHand(line(QStringLiteral("Line1")), kDesign[0]);
 }

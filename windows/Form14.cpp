@@ -61,9 +61,7 @@ plat::DesignTable Form14::design() const
 
 void Form14::onLoad()
 {
-    setCaption(QStringLiteral("交会穴情報"));
-    windows::fixSize(*this);
-    windows::placeAt(*this, 11235, 2445);
+    windows::settle(*this, QStringLiteral("交会穴情報"), 11235, 2445);
     for (const windows::CrossingRow &row : windows::crossingRows())
         combo(QLatin1String(row.list))->addItem(QString::fromUtf8(row.text));
     for (int m = 1; m <= data::kMeridianCount; ++m)

@@ -74,9 +74,7 @@ plat::DesignTable Form20::design() const
 
 void Form20::onLoad()
 {
-    setCaption(QStringLiteral("子午流注時計"));
-    windows::fixSize(*this);
-    windows::placeAt(*this, 285, 1305);
+    windows::settle(*this, QStringLiteral("子午流注時計"), 285, 1305);
     windows::setFormPicture(*this, QString::fromUtf8(windows::pictures::kDial.name), 0);
     windows::fixedHand(line(QStringLiteral("Line1")), kDesign[0]);
     picture(QStringLiteral("Picture12"))->setPictureSource(QString::fromUtf8(windows::pictures::kCourse.name));

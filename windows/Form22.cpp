@@ -89,9 +89,7 @@ plat::DesignTable Form22::design() const
 
 void Form22::onLoad()
 {
-    setCaption(QStringLiteral("タイムパッド"));
-    windows::fixSize(*this);
-    windows::placeAt(*this, 255, 540);
+    windows::settle(*this, QStringLiteral("タイムパッド"), 255, 540);
     pad.load(QDateTime::currentDateTime()); // the only real time in the program
 }
 

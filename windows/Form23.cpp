@@ -34,9 +34,7 @@ plat::DesignTable Form23::design() const
 
 void Form23::onLoad()
 {
-    setCaption(QString::fromUtf8(windows::links::kTexts.bookTitle));
-    windows::fixSize(*this);
-    windows::placeAt(*this, 2115, 1020);
+    windows::settle(*this, QString::fromUtf8(windows::links::kTexts.bookTitle), 2115, 1020);
     windows::setFormPicture(*this, QString::fromUtf8(windows::pictures::kBookAdvert.name));
 }
 

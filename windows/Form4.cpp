@@ -34,9 +34,7 @@ plat::DesignTable Form4::design() const
 
 void Form4::onLoad()
 {
-    setCaption(QStringLiteral("読み下し"));
-    windows::fixSize(*this);
-    windows::placeAt(*this, 225, 750);
+    windows::settle(*this, QStringLiteral("読み下し"), 225, 750);
 }
 
 void Form4::connectEvents()

@@ -21,6 +21,13 @@ void fixSize(plat::Form &form)
     form.setFixedSize(form.size());
 }
 
+void settle(plat::Form &form, const QString &caption, double leftTwips, double topTwips)
+{
+    form.setCaption(caption);
+    fixSize(form);
+    placeAt(form, leftTwips, topTwips);
+}
+
 std::optional<int> namedMeridian()
 {
     Form1 &main = plat::forms<Form1>();

@@ -20,6 +20,8 @@ inline constexpr Qt::WindowFlags kToolFrame =
 void placeAt(plat::Form &form, double leftTwips, double topTwips);
 // Keeps the window at the size it loaded with.
 void fixSize(plat::Form &form);
+// A fixed window's first steps on load: its caption, its size kept, its place.
+void settle(plat::Form &form, const QString &caption, double leftTwips, double topTwips);
 
 // The meridian the main window names: the vessel list box's "督脈" or
 // "任脈" first, else the meridian list box's text among the twelve names.
