@@ -155,6 +155,8 @@ TEST_F(BackSide, FramesOpenPlainWithTheirFocusAndIcon)
         }
         w.Command3_Click();
         EXPECT_EQ(w.windowPictureSource(), QString::fromUtf8(c.course));
+        w.showForm(); // shown again while open: no new load
+        EXPECT_EQ(w.windowPictureSource(), QString::fromUtf8(c.course));
         if (qstrcmp(c.form, "Form1003") == 0) {
             w.clickAt(8527, 300); // "なし" lies over "流注" where they overlap
             EXPECT_EQ(w.windowPictureSource(), QString::fromUtf8(c.plain));
