@@ -13,6 +13,15 @@ using data::Field;
 
 class BackChartTest : public KeypointsTest
 {
+protected:
+    // A read-free tick, then a tick that reads the bladder point back into the panel.
+    void expectReadOnSecondTick(int point)
+    {
+        tickChart();
+        EXPECT_EQ(chartText("Text1"), QString());
+        tickChart();
+        EXPECT_EQ(chartText("Text1"), marked(Field::Source, 7, point));
+    }
 };
 
 TEST_F(BackChartTest, OpensFromTheCategoryWindowAtItsPlace)
@@ -299,10 +308,7 @@ TEST_F(BackChartTest, RowWithoutReadLeavesThePanelToTheChartTimer)
     EXPECT_EQ(chartText("Text1"), marked(Field::Source, 7, 26));
     // The chart reads on every second tick.
     chart().textBox(QStringLiteral("Text1"))->setText(QString());
-    tickChart();
-    EXPECT_EQ(chartText("Text1"), QString());
-    tickChart();
-    EXPECT_EQ(chartText("Text1"), marked(Field::Source, 7, 26));
+    expectReadOnSecondTick(26);
 }
 
 TEST_F(BackChartTest, LandmarkLabelsChangeNothing)
@@ -400,10 +406,7 @@ TEST_F(BackChartTest, ChartCounterSurvivesAClose)
     chart().button(QStringLiteral("Command1"))->click();
     openChart();
     EXPECT_EQ(chart().CT, 1);
-    tickChart(); // CT 2, back to 0: no read
-    EXPECT_EQ(chartText("Text1"), QString());
-    tickChart();
-    EXPECT_EQ(chartText("Text1"), marked(Field::Source, 7, 11));
+    expectReadOnSecondTick(11); // CT 2, back to 0: no read
 }
 
 TEST_F(BackChartTest, ClickInsideACycleStillFillsThePointWindow)
