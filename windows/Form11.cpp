@@ -9,13 +9,13 @@ namespace {
 using plat::Design;
 using plat::Kind;
 
-constexpr const char *kFace = "ＭＳ Ｐゴシック";
+using windows::kPGothic;
 
 // clang-format off
 const Design kDesign[] = {
- {.kind = Kind::Label, .name = "Label1(0)", .left = 540, .top = 480, .width = 4980, .height = 1020, .caption = "■以下のファイルを必ず初めにインストールしてください。プログラムの動作に必要になります。", .font = kFace, .fontSize = 14.25, .bold = true, .foreColor = 0x00FF0000},
+ {.kind = Kind::Label, .name = "Label1(0)", .left = 540, .top = 480, .width = 4980, .height = 1020, .caption = "■以下のファイルを必ず初めにインストールしてください。プログラムの動作に必要になります。", .font = kPGothic, .fontSize = 14.25, .bold = true, .foreColor = 0x00FF0000},
  {.kind = Kind::Button, .name = "Command2", .left = 1020, .top = 1860, .width = 4230, .height = 960, .caption = windows::links::kTexts.runtimeButton, .font = "ＭＳ ゴシック", .fontSize = 12},
- {.kind = Kind::Label, .name = "Label1(1)", .left = 720, .top = 3150, .width = 4800, .height = 1140, .caption = "上記のランタイムをインストール後に、Torvela電子版にエラーが出る場合は、ＰＣを再起動してください。", .font = kFace, .fontSize = 14.25, .bold = true, .foreColor = 0x000000C0},
+ {.kind = Kind::Label, .name = "Label1(1)", .left = 720, .top = 3150, .width = 4800, .height = 1140, .caption = "上記のランタイムをインストール後に、Torvela電子版にエラーが出る場合は、ＰＣを再起動してください。", .font = kPGothic, .fontSize = 14.25, .bold = true, .foreColor = 0x000000C0},
  {.kind = Kind::Button, .name = "Command1", .left = 1980, .top = 4410, .width = 1950, .height = 675, .caption = "閉じる"},
 };
 // clang-format on

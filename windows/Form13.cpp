@@ -9,7 +9,7 @@ using plat::Design;
 using plat::Kind;
 using windows::ScrollRow;
 
-constexpr const char *kUiGothic = "MS UI Gothic";
+using windows::kUiGothic;
 
 // clang-format off
 const Design kDesign[] = {

@@ -11,28 +11,28 @@ using data::Field;
 using plat::Design;
 using plat::Kind;
 
-constexpr const char *kFace = "ＭＳ Ｐゴシック";
+using windows::kPGothic;
 constexpr double kListLeft = 210, kListTop = 630;
 
 // clang-format off
 const Design kDesign[] = {
- {.kind = Kind::Label, .name = "Label7", .left = 180, .top = 165, .width = 3000, .height = 360, .caption = "Label7", .font = kFace, .fontSize = 12.75, .bold = true, .foreColor = 0x00FF0000},
+ {.kind = Kind::Label, .name = "Label7", .left = 180, .top = 165, .width = 3000, .height = 360, .caption = "Label7", .font = kPGothic, .fontSize = 12.75, .bold = true, .foreColor = 0x00FF0000},
  {.kind = Kind::Picture, .name = "Picture1", .left = 1845, .top = 645, .width = 1545, .height = 495, .backColor = 0x00FFFFFF},
- {.kind = Kind::Label, .name = "Label1", .left = 180, .top = 1140, .width = 735, .height = 345, .caption = "経絡名", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::Text, .name = "Text8", .left = 210, .top = 1380, .width = 2625, .height = 375, .font = kFace, .fontSize = 12},
- {.kind = Kind::Label, .name = "Label2", .left = 210, .top = 1815, .width = 795, .height = 255, .caption = "交会等", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::TextMulti, .name = "Text2", .left = 210, .top = 2040, .width = 3180, .height = 1230, .font = kFace, .fontSize = 11.25},
- {.kind = Kind::Label, .name = "Label3", .left = 210, .top = 3330, .width = 555, .height = 300, .caption = "取穴", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::TextMulti, .name = "Text3", .left = 225, .top = 3540, .width = 3180, .height = 780, .font = kFace, .fontSize = 11.25},
- {.kind = Kind::Label, .name = "Label4", .left = 210, .top = 4365, .width = 480, .height = 270, .caption = "穴性", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::TextMulti, .name = "Text4", .left = 210, .top = 4590, .width = 3180, .height = 780, .font = kFace, .fontSize = 11.25},
- {.kind = Kind::Label, .name = "Label5", .left = 210, .top = 5400, .width = 540, .height = 240, .caption = "主治", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::TextMulti, .name = "Text5", .left = 210, .top = 5640, .width = 3180, .height = 780, .font = kFace, .fontSize = 11.25},
- {.kind = Kind::Label, .name = "Label6", .left = 210, .top = 6480, .width = 600, .height = 240, .caption = "備考", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::TextMulti, .name = "Text6", .left = 210, .top = 6705, .width = 3180, .height = 990, .font = kFace, .fontSize = 11.25},
- {.kind = Kind::Button, .name = "Command1", .left = 1035, .top = 7800, .width = 1425, .height = 570, .caption = "閉じる", .font = kFace, .fontSize = 9},
+ {.kind = Kind::Label, .name = "Label1", .left = 180, .top = 1140, .width = 735, .height = 345, .caption = "経絡名", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::Text, .name = "Text8", .left = 210, .top = 1380, .width = 2625, .height = 375, .font = kPGothic, .fontSize = 12},
+ {.kind = Kind::Label, .name = "Label2", .left = 210, .top = 1815, .width = 795, .height = 255, .caption = "交会等", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::TextMulti, .name = "Text2", .left = 210, .top = 2040, .width = 3180, .height = 1230, .font = kPGothic, .fontSize = 11.25},
+ {.kind = Kind::Label, .name = "Label3", .left = 210, .top = 3330, .width = 555, .height = 300, .caption = "取穴", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::TextMulti, .name = "Text3", .left = 225, .top = 3540, .width = 3180, .height = 780, .font = kPGothic, .fontSize = 11.25},
+ {.kind = Kind::Label, .name = "Label4", .left = 210, .top = 4365, .width = 480, .height = 270, .caption = "穴性", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::TextMulti, .name = "Text4", .left = 210, .top = 4590, .width = 3180, .height = 780, .font = kPGothic, .fontSize = 11.25},
+ {.kind = Kind::Label, .name = "Label5", .left = 210, .top = 5400, .width = 540, .height = 240, .caption = "主治", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::TextMulti, .name = "Text5", .left = 210, .top = 5640, .width = 3180, .height = 780, .font = kPGothic, .fontSize = 11.25},
+ {.kind = Kind::Label, .name = "Label6", .left = 210, .top = 6480, .width = 600, .height = 240, .caption = "備考", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::TextMulti, .name = "Text6", .left = 210, .top = 6705, .width = 3180, .height = 990, .font = kPGothic, .fontSize = 11.25},
+ {.kind = Kind::Button, .name = "Command1", .left = 1035, .top = 7800, .width = 1425, .height = 570, .caption = "閉じる", .font = kPGothic, .fontSize = 9},
  // The fourteen lists wait hidden beyond the right edge; the load handler places them.
-#define CROSSING_LIST(n, x) {.kind = Kind::Combo, .name = "Combo" #n, .left = x, .top = 630, .width = 1410, .height = 345, .visible = false, .font = kFace, .fontSize = 11.25}
+#define CROSSING_LIST(n, x) {.kind = Kind::Combo, .name = "Combo" #n, .left = x, .top = 630, .width = 1410, .height = 345, .visible = false, .font = kPGothic, .fontSize = 11.25}
  CROSSING_LIST(17, 3800), CROSSING_LIST(18, 3800), CROSSING_LIST(19, 3800), CROSSING_LIST(20, 3800),
  CROSSING_LIST(21, 3800), CROSSING_LIST(22, 3800), CROSSING_LIST(23, 3800), CROSSING_LIST(24, 3800),
  CROSSING_LIST(25, 3800), CROSSING_LIST(26, 3800), CROSSING_LIST(27, 3800), CROSSING_LIST(28, 3800),

@@ -8,15 +8,15 @@ namespace {
 using plat::Design;
 using plat::Kind;
 
-constexpr const char *kFace = "ＭＳ Ｐゴシック";
+using windows::kPGothic;
 const QUrl kBlank(QStringLiteral("about:blank"));
 
 // clang-format off
 const Design kDesign[] = {
  {.kind = Kind::Web, .name = "WebBrowser1", .left = 0, .top = 0, .width = 7935, .height = 11655},
- {.kind = Kind::Button, .name = "Command1", .left = 7560, .top = 9000, .width = 615, .height = 735, .caption = "拡大", .font = kFace, .fontSize = 9.75},
- {.kind = Kind::Button, .name = "Command2", .left = 7560, .top = 9720, .width = 615, .height = 735, .caption = "100%", .font = kFace, .fontSize = 11.25},
- {.kind = Kind::Button, .name = "Command3", .left = 7560, .top = 10440, .width = 615, .height = 735, .caption = "閉", .font = kFace, .fontSize = 12},
+ {.kind = Kind::Button, .name = "Command1", .left = 7560, .top = 9000, .width = 615, .height = 735, .caption = "拡大", .font = kPGothic, .fontSize = 9.75},
+ {.kind = Kind::Button, .name = "Command2", .left = 7560, .top = 9720, .width = 615, .height = 735, .caption = "100%", .font = kPGothic, .fontSize = 11.25},
+ {.kind = Kind::Button, .name = "Command3", .left = 7560, .top = 10440, .width = 615, .height = 735, .caption = "閉", .font = kPGothic, .fontSize = 12},
  {.kind = Kind::Timer, .name = "Timer1", .interval = 100, .enabled = true},
 };
 // clang-format on

@@ -8,7 +8,7 @@ namespace {
 using plat::Design;
 using plat::Kind;
 
-constexpr const char *kFace = "ＭＳ Ｐゴシック";
+using windows::kPGothic;
 constexpr double kButtonLeft = 720, kButtonTop = 8520;
 
 // clang-format off
@@ -16,9 +16,9 @@ const Design kDesign[] = {
  {.kind = Kind::Picture, .name = "Picture1", .left = 3720, .top = 9360, .width = 855, .height = 375, .visible = false, .picture = windows::pictures::kSearchPage2.name},
  {.kind = Kind::Picture, .name = "Picture2", .left = 5400, .top = 9240, .width = 735, .height = 495, .visible = false, .picture = windows::pictures::kSearchPage3.name},
  {.kind = Kind::Image, .name = "Image1", .left = 13320, .top = 9720, .width = 2775, .height = 855},
- {.kind = Kind::Button, .name = "Command1", .left = 720, .top = 8520, .width = 2895, .height = 855, .caption = "次の画像", .font = kFace, .fontSize = 18, .backColor = 0x00C0FFFF},
- {.kind = Kind::Button, .name = "Command2", .left = 6240, .top = 9120, .width = 2895, .height = 855, .caption = "次の画像", .visible = false, .font = kFace, .fontSize = 18, .backColor = 0x00C0FFFF},
- {.kind = Kind::Button, .name = "Command3", .left = 9840, .top = 8760, .width = 2895, .height = 855, .caption = "閉じる", .visible = false, .font = kFace, .fontSize = 18, .backColor = 0x00C0E0FF},
+ {.kind = Kind::Button, .name = "Command1", .left = 720, .top = 8520, .width = 2895, .height = 855, .caption = "次の画像", .font = kPGothic, .fontSize = 18, .backColor = 0x00C0FFFF},
+ {.kind = Kind::Button, .name = "Command2", .left = 6240, .top = 9120, .width = 2895, .height = 855, .caption = "次の画像", .visible = false, .font = kPGothic, .fontSize = 18, .backColor = 0x00C0FFFF},
+ {.kind = Kind::Button, .name = "Command3", .left = 9840, .top = 8760, .width = 2895, .height = 855, .caption = "閉じる", .visible = false, .font = kPGothic, .fontSize = 18, .backColor = 0x00C0E0FF},
 };
 // clang-format on
 

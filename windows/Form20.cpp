@@ -50,8 +50,8 @@ const Design kDesign[] = {
  BOX("Text6", 1485, 7110, 1395, 375, "手少陽三焦経"), NOTE("Label6", 2880, 7140, 660, "の虚証"),
  BOX("Text7", 3540, 7110, 1155, 375, "中渚"), NOTE("Label4", 4695, 7140, 660, "の補法"),
  {.kind = Kind::Picture, .name = "Picture1", .left = 5355, .top = -60, .width = 4650, .height = 8055, .backColor = 0x00404040},
- {.kind = Kind::Label, .name = "Label11", .left = 1590, .top = 6270, .width = 1800, .height = 600, .caption = "デモ版", .font = "ＭＳ Ｐゴシック", .fontSize = 24, .foreColor = 0x0080FFFF, .parent = "Picture1"},
- {.kind = Kind::Label, .name = "Label12", .left = 960, .top = 6900, .width = 3015, .height = 1095, .caption = "製品版では該当する経絡に移動します", .font = "ＭＳ Ｐゴシック", .fontSize = 15.75, .italic = true, .foreColor = 0x0000FFFF, .parent = "Picture1"},
+ {.kind = Kind::Label, .name = "Label11", .left = 1590, .top = 6270, .width = 1800, .height = 600, .caption = "デモ版", .font = windows::kPGothic, .fontSize = 24, .foreColor = 0x0080FFFF, .parent = "Picture1"},
+ {.kind = Kind::Label, .name = "Label12", .left = 960, .top = 6900, .width = 3015, .height = 1095, .caption = "製品版では該当する経絡に移動します", .font = windows::kPGothic, .fontSize = 15.75, .italic = true, .foreColor = 0x0000FFFF, .parent = "Picture1"},
  {.kind = Kind::Picture, .name = "Picture12", .left = 0, .top = 0, .width = 4500, .height = 7995, .visible = false, .picture = windows::pictures::kCourse.name},
 };
 // clang-format on

@@ -10,14 +10,14 @@ using plat::Design;
 using plat::Kind;
 using windows::ScrollRow;
 
-constexpr const char *kUiGothic = "MS UI Gothic";
+using windows::kUiGothic;
 
 // clang-format off
 const Design kDesign[] = {
  {.kind = Kind::Picture, .name = "Picture2", .left = 120, .top = 105, .width = 20250, .height = 57000},
  {.kind = Kind::Image, .name = "Image1", .left = 6 * 15, .top = -1 * 15, .width = 997 * 15, .height = 350 * 15, .parent = "Picture2"},
  {.kind = Kind::Image, .name = "Image2", .left = 3 * 15, .top = 379 * 15, .width = 993 * 15, .height = 350 * 15, .parent = "Picture2"},
- {.kind = Kind::Button, .name = "Command5", .left = 13605, .top = 225, .width = 1425, .height = 525, .caption = "close", .font = "ＭＳ Ｐゴシック", .fontSize = 14.25, .backColor = 0x00FFFFC0},
+ {.kind = Kind::Button, .name = "Command5", .left = 13605, .top = 225, .width = 1425, .height = 525, .caption = "close", .font = windows::kPGothic, .fontSize = 14.25, .backColor = 0x00FFFFC0},
  {.kind = Kind::Button, .name = "Command1", .left = 13830, .top = 8880, .width = 645, .height = 570, .caption = "▲", .backColor = 0x00C0C0FF},
  {.kind = Kind::Button, .name = "Command2", .left = 13455, .top = 9480, .width = 675, .height = 570, .caption = "←", .font = kUiGothic, .fontSize = 15.75, .bold = true, .backColor = 0x00C0FFC0},
  {.kind = Kind::Button, .name = "Command3", .left = 14190, .top = 9480, .width = 675, .height = 570, .caption = "→", .font = kUiGothic, .fontSize = 15.75, .bold = true, .backColor = 0x00C0FFC0},

@@ -12,12 +12,12 @@ using plat::Design;
 using plat::Kind;
 using windows::TimePad;
 
-constexpr const char *kFace = "ＭＳ Ｐゴシック";
+using windows::kPGothic;
 constexpr long kUp = 0x00C0FFFF, kDown = 0x00C0FFC0;
 
 #define FIELD(id, x, w, h)                                                                                             \
     {                                                                                                                  \
-        .kind = Kind::Text, .name = id, .left = x, .top = 180, .width = w, .height = h, .font = kFace,                 \
+        .kind = Kind::Text, .name = id, .left = x, .top = 180, .width = w, .height = h, .font = kPGothic,                 \
         .fontSize = 14.25, .bold = true                                                                                \
     }
 #define STEP(id, x, y, text, colour)                                                                                   \

@@ -15,7 +15,7 @@ using plat::Kind;
 // clang-format off
 const Design kDesign[] = {
  {.kind = Kind::Button, .name = "Command1", .left = 5550, .top = 6390, .width = 5595, .height = 525, .caption = "アマゾンで購入する", .font = "ＭＳ ゴシック", .fontSize = 14.25, .backColor = 0x0080FF80},
- {.kind = Kind::Label, .name = "Label1", .left = 11010, .top = 8460, .width = 960, .height = 330, .caption = "閉じる", .font = "ＭＳ Ｐゴシック", .fontSize = 12, .bold = true, .foreColor = 0x000000C0},
+ {.kind = Kind::Label, .name = "Label1", .left = 11010, .top = 8460, .width = 960, .height = 330, .caption = "閉じる", .font = windows::kPGothic, .fontSize = 12, .bold = true, .foreColor = 0x000000C0},
 };
 // clang-format on
 

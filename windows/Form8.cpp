@@ -9,8 +9,8 @@ using plat::Kind;
 
 // clang-format off
 const Design kDesign[] = {
- {.kind = Kind::Button, .name = "Command1", .left = 225, .top = 240, .width = 1935, .height = 780, .caption = "蔵気法時図", .font = "ＭＳ Ｐゴシック", .fontSize = 15.75, .backColor = 0x00C0FFFF},
- {.kind = Kind::Button, .name = "Command2", .left = 2385, .top = 255, .width = 1935, .height = 780, .caption = "子午流注図", .font = "ＭＳ Ｐゴシック", .fontSize = 15.75, .backColor = 0x00C0C0FF},
+ {.kind = Kind::Button, .name = "Command1", .left = 225, .top = 240, .width = 1935, .height = 780, .caption = "蔵気法時図", .font = windows::kPGothic, .fontSize = 15.75, .backColor = 0x00C0FFFF},
+ {.kind = Kind::Button, .name = "Command2", .left = 2385, .top = 255, .width = 1935, .height = 780, .caption = "子午流注図", .font = windows::kPGothic, .fontSize = 15.75, .backColor = 0x00C0C0FF},
 };
 // clang-format on
 

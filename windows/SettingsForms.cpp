@@ -1,4 +1,5 @@
 #include "windows/SettingsForms.h"
+#include "windows/WindowSupport.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@ using plat::Kind;
 using windows::SettingAction;
 using windows::SettingRow;
 
-constexpr const char *kFace = "ＭＳ Ｐゴシック";
+using windows::kPGothic;
 constexpr const char *kConverterNote = "■字体の変更方法\n「c:\\torvela_demo\\新旧字体\\」の中にある    「Jessop.exe」  "
                                        "  「Hollis.exe」    をクリックすると変更されます。";
 constexpr const char *kPictureNote =
@@ -31,16 +32,16 @@ constexpr const char *kPictureFolder = "c:\\torvela_demo\\pic_hozon\\";
 
 // clang-format off
 const Design kForm5[] = {
- {.kind = Kind::Label, .name = "Label1", .left = 255, .top = 120, .width = 2190, .height = 255, .caption = "自動運転のスピード", .font = kFace, .fontSize = 11.25},
+ {.kind = Kind::Label, .name = "Label1", .left = 255, .top = 120, .width = 2190, .height = 255, .caption = "自動運転のスピード", .font = kPGothic, .fontSize = 11.25},
  {.kind = Kind::HScroll, .name = "HScroll1", .left = 435, .top = 480, .width = 2475, .height = 525},
  {.kind = Kind::Text, .name = "Text1", .left = 2235, .top = 105, .width = 585, .height = 255},
  {.kind = Kind::Label, .name = "Label2", .left = 2865, .top = 165, .width = 405, .height = 195, .caption = "ms"},
- {.kind = Kind::Button, .name = "Command1", .left = 480, .top = 1320, .width = 2490, .height = 600, .caption = "ＯＫ", .font = kFace, .fontSize = 12, .bold = true, .backColor = 0x00C0FFFF},
- {.kind = Kind::Button, .name = "Command4", .left = 600, .top = 2280, .width = 2295, .height = 495, .caption = "通常フォーム", .font = kFace, .fontSize = 11.25},
+ {.kind = Kind::Button, .name = "Command1", .left = 480, .top = 1320, .width = 2490, .height = 600, .caption = "ＯＫ", .font = kPGothic, .fontSize = 12, .bold = true, .backColor = 0x00C0FFFF},
+ {.kind = Kind::Button, .name = "Command4", .left = 600, .top = 2280, .width = 2295, .height = 495, .caption = "通常フォーム", .font = kPGothic, .fontSize = 11.25},
  {.kind = Kind::Button, .name = "Command5", .left = 600, .top = 2925, .width = 2295, .height = 495, .caption = "主治フォーム", .font = "ＭＳ ゴシック", .fontSize = 11.25},
  NOTE("Label4", 960, 3600, 1575, 615, "フォーム変更では再起動します"),
  {.kind = Kind::Label, .name = "Label11", .left = 360, .top = 4320, .width = 2775, .height = 2295, .caption = kConverterNote, .font = "游ゴシック", .fontSize = 12},
- {.kind = Kind::Button, .name = "Command24", .left = 600, .top = 6600, .width = 2295, .height = 495, .caption = "フォルダーを開く", .font = kFace, .fontSize = 11.25},
+ {.kind = Kind::Button, .name = "Command24", .left = 600, .top = 6600, .width = 2295, .height = 495, .caption = "フォルダーを開く", .font = kPGothic, .fontSize = 11.25},
  // Beyond the visible area: reached by the Tab key only.
  NOTE("Label12", 360, 7440, 2775, 2175, kPictureNote),
  {.kind = Kind::Button, .name = "Command15", .left = 480, .top = 9720, .width = 2415, .height = 495, .caption = "フォルダーを開く"},
@@ -49,16 +50,16 @@ const Design kForm5[] = {
 };
 
 const Design kForm6[] = {
- {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 150, .width = 2190, .height = 420, .caption = "自動モードのスピード", .font = kFace, .fontSize = 12},
+ {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 150, .width = 2190, .height = 420, .caption = "自動モードのスピード", .font = kPGothic, .fontSize = 12},
  {.kind = Kind::HScroll, .name = "HScroll1", .left = 540, .top = 525, .width = 2325, .height = 540},
  {.kind = Kind::Text, .name = "Text1", .left = 2385, .top = 135, .width = 585, .height = 270, .caption = "100"},
  {.kind = Kind::Label, .name = "Label2", .left = 3045, .top = 225, .width = 345, .height = 180, .caption = "ms"},
- {.kind = Kind::Button, .name = "Command1", .left = 720, .top = 1320, .width = 2130, .height = 585, .caption = "ＯＫ", .font = kFace, .fontSize = 11.25, .bold = true, .backColor = 0x00C0E0FF},
- {.kind = Kind::Button, .name = "Command4", .left = 600, .top = 2280, .width = 2295, .height = 495, .caption = "通常フォーム", .font = kFace, .fontSize = 11.25},
+ {.kind = Kind::Button, .name = "Command1", .left = 720, .top = 1320, .width = 2130, .height = 585, .caption = "ＯＫ", .font = kPGothic, .fontSize = 11.25, .bold = true, .backColor = 0x00C0E0FF},
+ {.kind = Kind::Button, .name = "Command4", .left = 600, .top = 2280, .width = 2295, .height = 495, .caption = "通常フォーム", .font = kPGothic, .fontSize = 11.25},
  {.kind = Kind::Button, .name = "Command5", .left = 600, .top = 2955, .width = 2295, .height = 495, .caption = "主治フォーム", .font = "ＭＳ ゴシック", .fontSize = 11.25},
  NOTE("Label4", 960, 3600, 1575, 495, "フォーム変更では再起動します"),
  {.kind = Kind::Label, .name = "Label11", .left = 360, .top = 4200, .width = 2775, .height = 2175, .caption = kConverterNote, .font = "游ゴシック", .fontSize = 12},
- {.kind = Kind::Button, .name = "Command24", .left = 600, .top = 6480, .width = 2295, .height = 495, .caption = "フォルダーを開く", .font = kFace, .fontSize = 11.25},
+ {.kind = Kind::Button, .name = "Command24", .left = 600, .top = 6480, .width = 2295, .height = 495, .caption = "フォルダーを開く", .font = kPGothic, .fontSize = 11.25},
  // Beyond the visible area: reached by the Tab key only.
  NOTE("Label12", 360, 7320, 2775, 2175, kPictureNote),
  {.kind = Kind::Button, .name = "Command25", .left = 480, .top = 9600, .width = 2415, .height = 495, .caption = "フォルダーを開く"},

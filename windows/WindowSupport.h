@@ -16,6 +16,10 @@ inline constexpr Qt::WindowFlags kFixedFrame =
 inline constexpr Qt::WindowFlags kToolFrame =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
+// The type faces of the windows' designs.
+inline constexpr const char *kPGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char *kUiGothic = "MS UI Gothic";
+
 // Puts the window's client area at its design place on the screen (twips).
 void placeAt(plat::Form &form, double leftTwips, double topTwips);
 // Keeps the window at the size it loaded with.
