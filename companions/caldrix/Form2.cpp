@@ -14,20 +14,9 @@ const Design kDesign[] = {
 
 } // namespace
 
-Form2::Form2() : plat::Form(QString::fromUtf8(kName)) { setFormSize(5640, 3810); }
+Form2::Form2() : companions::TextWindow(QString::fromUtf8(kName)) { setFormSize(5640, 3810); }
 
 plat::DesignTable Form2::design() const { return kDesign; }
-
-void Form2::onLoad()
-{
-    setFixedSize(size());
-    textBox(QStringLiteral("Text1"))->setReadOnly(true);
-}
-
-void Form2::connectEvents()
-{
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { closeForm(); });
-}
 
 void Form2::showArea(const QString &title, const QString &text)
 {

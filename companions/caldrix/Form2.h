@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "companions/TextWindow.h"
 
 // The screen guide's one information window: an area's title and text.
 namespace caldrix {
 
-class Form2 : public plat::Form
+class Form2 : public companions::TextWindow
 {
     Q_OBJECT
 public:
@@ -17,8 +17,6 @@ public:
 
 protected:
     plat::DesignTable design() const override;
-    void onLoad() override;
-    void connectEvents() override;
 };
 
 } // namespace caldrix

@@ -42,7 +42,7 @@ const Design kDesign[] = {
 
 } // namespace
 
-Form2::Form2() : plat::Form(QString::fromUtf8(kName)) { setFormSize(7440, 6210); }
+Form2::Form2() : companions::TextWindow(QString::fromUtf8(kName)) { setFormSize(7440, 6210); }
 
 QString Form2::licenceText() { return QString::fromUtf8(kLicence); }
 
@@ -51,15 +51,8 @@ plat::DesignTable Form2::design() const { return kDesign; }
 void Form2::onLoad()
 {
     setCaption(QStringLiteral("使用許諾契約"));
-    setFixedSize(size());
-    plat::TextBox *text = textBox(QStringLiteral("Text1"));
-    text->setText(licenceText());
-    text->setReadOnly(true);
-}
-
-void Form2::connectEvents()
-{
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { closeForm(); });
+    textBox(QStringLiteral("Text1"))->setText(licenceText());
+    TextWindow::onLoad();
 }
 
 } // namespace fennick

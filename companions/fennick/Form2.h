@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "companions/TextWindow.h"
 
 // The licence agreement, to read only.
 namespace fennick {
 
-class Form2 : public plat::Form
+class Form2 : public companions::TextWindow
 {
     Q_OBJECT
 public:
@@ -17,7 +17,6 @@ public:
 protected:
     plat::DesignTable design() const override;
     void onLoad() override;
-    void connectEvents() override;
 };
 
 } // namespace fennick
