@@ -4,12 +4,19 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <utility>
 
 // brenmoor's back chart driven as the user drives it: opening, the label
 // rows with the point window they fill, the balloons and the closes.
 namespace {
 
 using data::Field;
+
+// The boxes the chart's hidden panel and the point window's panel share, with their fields.
+constexpr std::pair<const char *, Field> kPanelBoxes[] = {
+    {"Text1", Field::Source},  {"Text3", Field::Location},       {"Text6", Field::Crossings},
+    {"Text4", Field::Anatomy}, {"Text5", Field::LocatingMethod}, {"Text7", Field::Indications},
+};
 
 class BackChartTest : public KeypointsTest
 {
@@ -66,12 +73,8 @@ TEST_F(BackChartTest, LabelOfBladder13OpensThePointWindowOnItsPage)
     EXPECT_EQ(chart().CT, 0);
     // The chart's hidden panel: seven fields, the reading as Picture125's tooltip.
     EXPECT_EQ(chart().picture(QStringLiteral("Picture125"))->toolTip().trimmed(), marked(Field::Reading, 7, 13));
-    EXPECT_EQ(chartText("Text1"), marked(Field::Source, 7, 13));
-    EXPECT_EQ(chartText("Text3"), marked(Field::Location, 7, 13));
-    EXPECT_EQ(chartText("Text6"), marked(Field::Crossings, 7, 13));
-    EXPECT_EQ(chartText("Text4"), marked(Field::Anatomy, 7, 13));
-    EXPECT_EQ(chartText("Text5"), marked(Field::LocatingMethod, 7, 13));
-    EXPECT_EQ(chartText("Text7"), marked(Field::Indications, 7, 13));
+    for (const auto &[box, field] : kPanelBoxes)
+        EXPECT_EQ(chartText(box), marked(field, 7, 13)) << box;
     ASSERT_TRUE(point().isVisible());
     EXPECT_EQ(point().windowTitle(), QStringLiteral("経穴情報"));
     EXPECT_EQ(pointPicture("Picture9"), QStringLiteral("\\K\\膀胱13.bmp"));
@@ -83,13 +86,9 @@ TEST_F(BackChartTest, LabelOfBladder13OpensThePointWindowOnItsPage)
     EXPECT_EQ(pointText("Text11"), QStringLiteral("13"));
     EXPECT_EQ(pointText("Text9"), marked(Field::Number, 7, 13));
     EXPECT_EQ(point().picture(QStringLiteral("Picture9"))->toolTip().trimmed(), marked(Field::Reading, 7, 13));
-    EXPECT_EQ(pointText("Text1"), marked(Field::Source, 7, 13));
     EXPECT_EQ(pointText("Text2"), marked(Field::KeyPointClass, 7, 13));
-    EXPECT_EQ(pointText("Text3"), marked(Field::Location, 7, 13));
-    EXPECT_EQ(pointText("Text6"), marked(Field::Crossings, 7, 13));
-    EXPECT_EQ(pointText("Text4"), marked(Field::Anatomy, 7, 13));
-    EXPECT_EQ(pointText("Text5"), marked(Field::LocatingMethod, 7, 13));
-    EXPECT_EQ(pointText("Text7"), marked(Field::Indications, 7, 13));
+    for (const auto &[box, field] : kPanelBoxes)
+        EXPECT_EQ(pointText(box), marked(field, 7, 13)) << box;
     EXPECT_EQ(pointView().zoomPercent(), 80);
     EXPECT_TRUE(point().timer(QStringLiteral("Timer2"))->isEnabled());
     tickPoint();
