@@ -93,9 +93,7 @@ TEST_F(CrossingPoints, TheListFollowsTheVesselListFirstThenTheTwelveNames)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::resetForms();
-        f().combo(QStringLiteral("Combo16"))->setText(QString::fromUtf8(c.vesselText));
-        f().combo(QStringLiteral("Combo1"))->setText(QString::fromUtf8(c.meridianText));
+        nameOnMain(c.meridianText, c.vesselText);
         Form14 &w = open<Form14>("Form14");
         EXPECT_EQ(shownList(w), QString::fromUtf8(c.list));
         EXPECT_EQ(w.label(QStringLiteral("Label7"))->caption(), QString::fromUtf8(c.title));
@@ -232,9 +230,7 @@ TEST_F(PathologyFile, TheListTextsChooseTheRecordAndCaption)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::resetForms();
-        f().combo(QStringLiteral("Combo16"))->setText(QString::fromUtf8(c.vesselText));
-        f().combo(QStringLiteral("Combo1"))->setText(QString::fromUtf8(c.meridianText));
+        nameOnMain(c.meridianText, c.vesselText);
         Form2 &w = open<Form2>("Form2");
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(w.textBox(QStringLiteral("Text1"))->text().trimmed(), QString::fromUtf8(c.text));

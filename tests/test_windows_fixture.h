@@ -20,6 +20,15 @@ protected:
         form->showForm();
         return *static_cast<T *>(form);
     }
+
+    // Fresh windows over a main window whose list boxes name a vessel
+    // (Combo16) and a meridian (Combo1).
+    void nameOnMain(const char *meridianText, const char *vesselText)
+    {
+        testsupport::resetForms();
+        f().combo(QStringLiteral("Combo16"))->setText(QString::fromUtf8(vesselText));
+        f().combo(QStringLiteral("Combo1"))->setText(QString::fromUtf8(meridianText));
+    }
 };
 
 // Whether a control of a loaded window is set to be seen.
