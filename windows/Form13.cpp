@@ -55,13 +55,12 @@ void Form13::onLoad()
 
 void Form13::connectEvents()
 {
-    const std::pair<const char *, void (Form13::*)()> buttons[] = {
-        {"Command1", &Form13::Command1_Click}, {"Command2", &Form13::Command2_Click},
-        {"Command3", &Form13::Command3_Click}, {"Command5", &Form13::Command5_Click},
-        {"Command4", &Form13::Command4_Click}, {"Command6", &Form13::closeForm},
-    };
-    for (const auto &[name, handler] : buttons)
-        connect(button(QString::fromUtf8(name)), &plat::CommandButton::clicked, this, handler);
+    windows::connectButtons(*this, {{"Command1", &Form13::Command1_Click},
+                                    {"Command2", &Form13::Command2_Click},
+                                    {"Command3", &Form13::Command3_Click},
+                                    {"Command5", &Form13::Command5_Click},
+                                    {"Command4", &Form13::Command4_Click},
+                                    {"Command6", &Form13::closeForm}});
     connect(picture(QStringLiteral("Image1")), &plat::PictureBox::clicked, this, &Form13::Image1_Click);
     connect(picture(QStringLiteral("Image2")), &plat::PictureBox::clicked, this, &Form13::Image2_Click);
 }

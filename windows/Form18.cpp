@@ -60,9 +60,9 @@ void Form18::onLoad()
 
 void Form18::connectEvents()
 {
-    connect(button(QStringLiteral("Command1")), &plat::CommandButton::clicked, this, &Form18::Command1_Click);
-    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this, &Form18::Command2_Click);
-    connect(button(QStringLiteral("Command3")), &plat::CommandButton::clicked, this, &Form18::closeForm);
+    windows::connectButtons(*this, {{"Command1", &Form18::Command1_Click},
+                                    {"Command2", &Form18::Command2_Click},
+                                    {"Command3", &Form18::closeForm}});
     connect(timer(QStringLiteral("Timer1")), &plat::Timer::timeout, this, &Form18::Timer1_Timer);
 }
 

@@ -46,9 +46,9 @@ void Form19::onLoad()
 
 void Form19::connectEvents()
 {
-    connect(button(QStringLiteral("Command1")), &plat::CommandButton::clicked, this, &Form19::Command1_Click);
-    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this, &Form19::Command2_Click);
-    connect(button(QStringLiteral("Command3")), &plat::CommandButton::clicked, this, &Form19::closeForm);
+    windows::connectButtons(*this, {{"Command1", &Form19::Command1_Click},
+                                    {"Command2", &Form19::Command2_Click},
+                                    {"Command3", &Form19::closeForm}});
     connect(picture(QStringLiteral("Image1")), &plat::PictureBox::clicked, this, &Form19::closeForm);
 }
 

@@ -59,13 +59,11 @@ void Form200::onLoad()
 
 void Form200::connectEvents()
 {
-    const std::pair<const char *, void (Form200::*)()> buttons[] = {
-        {"Command1", &Form200::Command1_Click}, {"Command4", &Form200::Command4_Click},
-        {"Command2", &Form200::Command2_Click}, {"Command3", &Form200::Command3_Click},
-        {"Command5", &Form200::closeForm},
-    };
-    for (const auto &[name, handler] : buttons)
-        connect(button(QString::fromUtf8(name)), &plat::CommandButton::clicked, this, handler);
+    windows::connectButtons(*this, {{"Command1", &Form200::Command1_Click},
+                                    {"Command4", &Form200::Command4_Click},
+                                    {"Command2", &Form200::Command2_Click},
+                                    {"Command3", &Form200::Command3_Click},
+                                    {"Command5", &Form200::closeForm}});
     connect(picture(QStringLiteral("Image1")), &plat::PictureBox::clicked, this, &Form200::Command1_Click);
     connect(picture(QStringLiteral("Image2")), &plat::PictureBox::clicked, this, &Form200::Command4_Click);
     connect(timer(QStringLiteral("Timer1")), &plat::Timer::timeout, this, &Form200::Timer1_Timer);

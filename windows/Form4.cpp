@@ -39,8 +39,7 @@ void Form4::onLoad()
 
 void Form4::connectEvents()
 {
-    connect(button(QStringLiteral("Command1")), &plat::CommandButton::clicked, this, &Form4::Command1_Click);
-    connect(button(QStringLiteral("Command2")), &plat::CommandButton::clicked, this, &Form4::Command2_Click);
+    windows::connectButtons(*this, {{"Command1", &Form4::Command1_Click}, {"Command2", &Form4::Command2_Click}});
     connect(picture(QStringLiteral("Picture1")), &plat::PictureBox::clicked, this, &Form4::closeForm);
 }
 

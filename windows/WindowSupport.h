@@ -3,7 +3,10 @@
 #include "platform/Form.h"
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 // What the secondary windows share: their frames and the main window's
 // current meridian as its list boxes name it.
@@ -26,6 +29,15 @@ void placeAt(plat::Form &form, double leftTwips, double topTwips);
 void fixSize(plat::Form &form);
 // A fixed window's first steps on load: its caption, its size kept, its place.
 void settle(plat::Form &form, const QString &caption, double leftTwips, double topTwips);
+
+// Connects each named button's Click to its handler.
+template <class F>
+void connectButtons(F &form,
+                    std::initializer_list<std::pair<const char *, void (std::type_identity_t<F>::*)()>> buttons)
+{
+    for (const auto &[name, handler] : buttons)
+        QObject::connect(form.button(QString::fromUtf8(name)), &plat::CommandButton::clicked, &form, handler);
+}
 
 // The meridian the main window names: the vessel list box's "督脈" or
 // "任脈" first, else the meridian list box's text among the twelve names.
