@@ -33,6 +33,16 @@ constexpr PageRow kBackChartRows[] = {
  {12, 13, kAny, 0, P},
  {14, 14, 1, 24, O}, {14, 14, kAny, 0, N},
 };
+
+// The main window's point-page window: the main rows, except that the six
+// single points open the placeholder first and then their own page.
+constexpr PageRow kPageWindowRows[] = {
+ {1, 1, 1, 11, O},   {1, 1, kAny, 0, N},
+ {11, 11, 1, 44, O}, {11, 11, kAny, 0, N},
+ {14, 14, 1, 24, O}, {14, 14, kAny, 0, N},
+ {2, 2, 1, 1, P, O}, {2, 2, 4, 4, P, O}, {4, 4, 1, 1, P, O}, {5, 5, 7, 7, P, O}, {6, 6, 1, 1, P, O}, {6, 6, 3, 3, P, O},
+ {2, 13, kAny, 0, P},
+};
 // clang-format on
 
 constexpr const char *kPlaceholderPage = "00_demo.html";
@@ -48,6 +58,7 @@ bool holds(const PageRow &row, int meridian, int point)
 
 const PageTable kMainPages = kMainRows;
 const PageTable kBackChartPages = kBackChartRows;
+const PageTable kPageWindowPages = kPageWindowRows;
 
 QStringList pagesFor(PageTable table, int meridian, int point)
 {

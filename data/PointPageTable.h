@@ -28,9 +28,11 @@ struct PageRow {
 };
 using PageTable = std::span<const PageRow>;
 
-// The main program's table, and brenmoor's back chart's.
+// The main program's table, brenmoor's back chart's and the main window's
+// point-page window's.
 extern const PageTable kMainPages;
 extern const PageTable kBackChartPages;
+extern const PageTable kPageWindowPages;
 
 // The page files that (meridian, point) opens, in the order they open.
 QStringList pagesFor(PageTable table, int meridian, int point);

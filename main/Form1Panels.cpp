@@ -26,21 +26,6 @@ constexpr ReadingRow kMeridianReadings[] = {
 };
 constexpr ReadingRow kVesselReadings[] = {{"督脈", "#992"}, {"任脈", "\\koten\\任脈.bmp"}};
 
-// The point-page window's pages: the main window's rows, except that the
-// single points of meridians 2, 4, 5 and 6 open the placeholder first and
-// then their own page, which the view ends on.
-constexpr int kAny = data::kAnyPoint;
-constexpr data::Page O = data::Page::Own, P = data::Page::Placeholder, N = data::Page::None;
-// clang-format off
-constexpr data::PageRow kPageWindowRows[] = {
- {1, 1, 1, 11, O},   {1, 1, kAny, 0, N},
- {11, 11, 1, 44, O}, {11, 11, kAny, 0, N},
- {14, 14, 1, 24, O}, {14, 14, kAny, 0, N},
- {2, 2, 1, 1, P, O}, {2, 2, 4, 4, P, O}, {4, 4, 1, 1, P, O}, {5, 5, 7, 7, P, O}, {6, 6, 1, 1, P, O}, {6, 6, 3, 3, P, O},
- {2, 13, kAny, 0, P},
-};
-// clang-format on
-
 const char *readingOf(const QString &text, std::span<const ReadingRow> rows)
 {
     for (const ReadingRow &row : rows) {
@@ -132,6 +117,6 @@ void Form1::Picture9_Click()
         return;
     pageWindow->showForm();
     if (plat::WebBrowser *view = pageWindow->web(QStringLiteral("WebBrowser1")))
-        data::SHUJI_SARCE(kPageWindowRows, program().meridian_no, program().point_no,
+        data::SHUJI_SARCE(data::kPageWindowPages, program().meridian_no, program().point_no,
                           [view]() -> plat::WebView & { return view->view(); });
 }
