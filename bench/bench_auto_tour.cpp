@@ -2,8 +2,8 @@
 #include "main/Form1.h"
 #include "main/ProgramState.h"
 #include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
+#include "support/FakeWebView.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ namespace {
 struct AutoBench {
     AutoBench()
     {
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
         plat::setErrorSink([](const QString &) {});
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));
         plat::forms<Form1>().ensureLoaded();

@@ -66,7 +66,7 @@ void BM_PageFor(benchmark::State &state)
         point = point % 50 + 1;
         if (point == 1)
             meridian = meridian % 15 + 1;
-        benchmark::DoNotOptimize(data::pageFor(meridian, point));
+        benchmark::DoNotOptimize(data::pagesFor(data::kMainPages, meridian, point));
     }
 }
 BENCHMARK(BM_PageFor);

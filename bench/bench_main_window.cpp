@@ -4,11 +4,11 @@
 #include "main/Form1.h"
 #include "main/ProgramState.h"
 #include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "regions/RegionWindow.h"
 #include "regions/Registration.h"
 #include "search/Form7.h"
+#include "support/FakeWebView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +21,7 @@ namespace {
 struct MainWindowBench {
     MainWindowBench()
     {
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
         plat::setErrorSink([](const QString &) {});
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));
         data::PointRecord record;

@@ -2,8 +2,8 @@
 #include "main/Form1.h"
 #include "main/ProgramState.h"
 #include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
+#include "support/FakeWebView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ namespace {
 struct StepBench {
     StepBench()
     {
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
         plat::setErrorSink([](const QString &) {});
         plat::forms<Form1>().Command20_Click();
     }

@@ -2,11 +2,11 @@
 #include "main/Form1.h"
 #include "main/ProgramState.h"
 #include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "search/Form7.h"
 #include "search/KanaSearch.h"
 #include "search/Registration.h"
+#include "support/FakeWebView.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -56,7 +56,7 @@ BENCHMARK(BM_SearchNoMatch);
 struct SearchWindowBench {
     SearchWindowBench()
     {
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
         plat::setErrorSink([](const QString &) {});
         registerSearchForms();
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));

@@ -4,8 +4,8 @@
 #include "keypoints/CategoryWindow.h"
 #include "keypoints/KeyState.h"
 #include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
+#include "support/FakeWebView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ namespace {
 void BackChartRowClick(benchmark::State &state)
 {
     static testsupport::TempDrive drive;
-    plat::FakeWebView::install();
+    testsupport::FakeWebView::install();
     plat::setErrorSink([](const QString &) {});
     plat::forms<CategoryWindow>().Command4_Click();
     BackChart &chart = plat::forms<BackChart>();
