@@ -1,22 +1,18 @@
+#include "BenchSupport.h"
 #include "TestSupport.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
-#include "platform/Errors.h"
 #include "platform/FormRegistry.h"
-#include "support/FakeWebView.h"
 
 #include <QDir>
-#include <benchmark/benchmark.h>
 
 // The main window driving itself: one pass of the flow tour (89 ticks) and
-// the guided tour's 78 steps, back to back, with a recording web view.
+// the guided tour's 78 steps, back to back.
 namespace {
 
 struct AutoBench {
     AutoBench()
     {
-        testsupport::FakeWebView::install();
-        plat::setErrorSink([](const QString &) {});
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));
         plat::forms<Form1>().ensureLoaded();
     }
@@ -34,6 +30,8 @@ void FlowTourPass(benchmark::State &state)
         for (int i = 0; i < 89; ++i)
             tick->fire();
         benchmark::DoNotOptimize(f.COUNTX2);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(FlowTourPass)->Unit(benchmark::kMillisecond);
@@ -48,6 +46,8 @@ void GuidedTourSteps(benchmark::State &state)
         for (int i = 0; i < 78; ++i)
             tick->fire();
         benchmark::DoNotOptimize(program().tour_step);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(GuidedTourSteps)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "data/MeridianTable.h"
 #include "data/PointPageTable.h"
 #include "data/PointRecord.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 // The two lookups every point selection makes: one record from its point
 // file and the page of the point.
@@ -43,6 +43,8 @@ void BM_ReadPoint(benchmark::State &state)
     for (auto _ : state) {
         point = point % 44 + 1;
         benchmark::DoNotOptimize(data::readPoint(11, point));
+        if (benchsupport::stoppedByError(state))
+            break;
     }
     state.SetBytesProcessed(state.iterations() * data::kRecordLength);
 }
