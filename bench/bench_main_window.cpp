@@ -1,10 +1,9 @@
+#include "BenchSupport.h"
 #include "TestSupport.h"
 #include "data/MeridianTable.h"
 #include "data/PointRecord.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
-#include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "regions/RegionWindow.h"
 #include "regions/Registration.h"
@@ -12,17 +11,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <benchmark/benchmark.h>
 
-// Choosing a meridian and then a point on the main window, with a
-// recording web view so that only the program's own work is timed.
+// Choosing a meridian and then a point on the main window.
 namespace {
 
 struct MainWindowBench {
     MainWindowBench()
     {
-        plat::FakeWebView::install();
-        plat::setErrorSink([](const QString &) {});
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));
         data::PointRecord record;
         record[data::Field::Number] = QStringLiteral("11-1");
@@ -57,6 +52,8 @@ void ChooseMeridianThenPoint(benchmark::State &state)
         f.Combo1_Click();
         SelectPoint(row, SelectVariant::HotSpot, PlaceholderKind::Resource);
         benchmark::DoNotOptimize(program().point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(ChooseMeridianThenPoint)->Unit(benchmark::kMillisecond);
@@ -70,6 +67,8 @@ void SelectStomachPointThroughFileMap(benchmark::State &state)
     for (auto _ : state) {
         SelectPoint(row, SelectVariant::KanaRow, PlaceholderKind::File);
         benchmark::DoNotOptimize(program().point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(SelectStomachPointThroughFileMap)->Unit(benchmark::kMillisecond);
@@ -82,6 +81,8 @@ void KanaSearchReida(benchmark::State &state)
     for (auto _ : state) {
         search.search();
         benchmark::DoNotOptimize(program().point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(KanaSearchReida)->Unit(benchmark::kMillisecond);
@@ -101,6 +102,8 @@ void RegionClick(benchmark::State &state, const char *form, double x, double y)
         state.ResumeTiming();
         w->clickAt(x, y);
         benchmark::DoNotOptimize(program().point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 // Stomach 2 with the placeholder map file.

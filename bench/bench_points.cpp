@@ -1,24 +1,15 @@
+#include "BenchSupport.h"
 #include "TestSupport.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
-#include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 
-#include <benchmark/benchmark.h>
-
 // One ▼ step on the main window (record, pictures, map scroll, markers and
-// page, with a recording web view) must stay under 5 ms of the program's
-// own time.
+// page) must stay under 5 ms of the program's own time.
 namespace {
 
 struct StepBench {
-    StepBench()
-    {
-        plat::FakeWebView::install();
-        plat::setErrorSink([](const QString &) {});
-        plat::forms<Form1>().Command20_Click();
-    }
+    StepBench() { plat::forms<Form1>().Command20_Click(); }
     testsupport::TempDrive drive; // the generated point files
 };
 
@@ -34,6 +25,8 @@ void stepFrom(benchmark::State &state, const char *meridianName, int point)
         state.ResumeTiming();
         f.Command23_Click();
         benchmark::DoNotOptimize(p.point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 

@@ -1,15 +1,13 @@
+#include "BenchSupport.h"
 #include "TestSupport.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
-#include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "search/Form7.h"
 #include "search/KanaSearch.h"
 #include "search/Registration.h"
 
 #include <QDir>
-#include <benchmark/benchmark.h>
 
 // A search walks every block of the five reading tables; it must stay well
 // under a millisecond of the program's own time. A press of "検索" that
@@ -51,13 +49,10 @@ BENCHMARK(BM_SearchLastBlockOfSeach2);
 BENCHMARK(BM_SearchLastBlockOfSeach5);
 BENCHMARK(BM_SearchNoMatch);
 
-// The search window over the main window, with a recording web view so
-// that page loads are left out.
+// The search window over the main window.
 struct SearchWindowBench {
     SearchWindowBench()
     {
-        plat::FakeWebView::install();
-        plat::setErrorSink([](const QString &) {});
         registerSearchForms();
         QDir().mkpath(drive.path(QStringLiteral("torvela_demo")));
         plat::forms<Form1>().Command20_Click();
@@ -76,6 +71,8 @@ void BM_PressSearchSelectsAPoint(benchmark::State &state)
         kana.textBox(QStringLiteral("Text1"))->setText(readings[turn++ % 2]);
         kana.search();
         benchmark::DoNotOptimize(program().point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(BM_PressSearchSelectsAPoint)->Unit(benchmark::kMillisecond);

@@ -77,14 +77,6 @@ QStringList pagesFor(PageTable table, int meridian, int point)
     return pages;
 }
 
-std::optional<QString> pageFor(int meridian, int point)
-{
-    const QStringList pages = pagesFor(kMainPages, meridian, point);
-    if (pages.isEmpty())
-        return std::nullopt;
-    return pages.last();
-}
-
 QUrl pageUrl(const QString &fileName) { return plat::paths::driveUrl(QString::fromUtf8(kPageFolder) + fileName); }
 
 void SHUJI_SARCE(int meridian, int point, plat::WebView &view)

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
-#include <optional>
 #include <span>
 
 namespace plat {
@@ -36,9 +35,6 @@ extern const PageTable kPageWindowPages;
 
 // The page files that (meridian, point) opens, in the order they open.
 QStringList pagesFor(PageTable table, int meridian, int point);
-
-// The page file of (meridian, point) in the main table, or nothing when no page is opened.
-std::optional<QString> pageFor(int meridian, int point);
 
 // A page of the page folder as a file address: "01_0.html" -> .../html/01_0.html.
 QUrl pageUrl(const QString &fileName);

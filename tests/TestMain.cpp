@@ -1,6 +1,6 @@
-#include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "TestSupport.h"
+#include "platform/Errors.h"
+#include "support/FakeWebView.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     plat::setErrorSink([](const QString &message) { testsupport::errors().append(message); });
-    plat::FakeWebView::install();
+    testsupport::FakeWebView::install();
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
     testsupport::resetForms();

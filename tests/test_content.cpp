@@ -12,6 +12,7 @@
 #include "regions/RegionTable.h"
 #include "regions/RegionWindow.h"
 #include "search/ReadingRow.h"
+#include "support/Pages.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -159,7 +160,7 @@ TEST_F(Content, EveryPageOfThePageTable)
     QSet<QString> pages{QStringLiteral("01_0.html")};
     for (int m = 1; m <= data::kMeridianCount; ++m) {
         for (int p = 1; p <= data::meridian(m)->lastPoint; ++p) {
-            if (const auto page = data::pageFor(m, p))
+            if (const auto page = testsupport::pageFor(m, p))
                 pages.insert(*page);
         }
     }

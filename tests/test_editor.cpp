@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "data/Form301.h"
 #include "data/Form301Dialogs.h"
 #include "data/Form302.h"
@@ -5,14 +6,13 @@
 #include "data/PointPageTable.h"
 #include "main/ProgramState.h"
 #include "platform/Cp932.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
 #include "platform/ProgramStart.h"
 #include "platform/RecordFile.h"
+#include "support/FakeWebView.h"
 #include "windows/Form303.h"
 #include "windows/Registration.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +80,10 @@ protected:
     void click(const char *name) { form().button(QString::fromUtf8(name))->click(); }
     QString box(const char *name) { return form().textBox(QString::fromUtf8(name))->text(); }
     void setBox(const char *name, const QString &text) { form().textBox(QString::fromUtf8(name))->setText(text); }
-    plat::FakeWebView &view() { return static_cast<plat::FakeWebView &>(form().web(QStringLiteral("WebBrowser1"))->view()); }
+    testsupport::FakeWebView &view()
+    {
+        return static_cast<testsupport::FakeWebView &>(form().web(QStringLiteral("WebBrowser1"))->view());
+    }
     void pick(int meridian) { form().combo(QStringLiteral("Combo1"))->pickItem(meridian - 1); }
 
     // The editor's boxes as the record they show.
@@ -423,7 +426,7 @@ TEST_F(EditorTest, GlossaryOpensItsPageAndLeavesTheSelection)
     click("Command4");
     Form303 &glossary = plat::forms<Form303>();
     ASSERT_TRUE(glossary.isVisible());
-    auto &glossaryView = static_cast<plat::FakeWebView &>(glossary.web(QStringLiteral("WebBrowser1"))->view());
+    auto &glossaryView = static_cast<testsupport::FakeWebView &>(glossary.web(QStringLiteral("WebBrowser1"))->view());
     ASSERT_TRUE(testsupport::waitFor([&] { return glossaryView.navigations.size() == 2; }));
     EXPECT_EQ(glossaryView.navigations, (QList<QUrl>{Form303::glossaryUrl(), Form303::glossaryUrl()}));
     EXPECT_TRUE(Form303::glossaryUrl().toLocalFile().endsWith(QStringLiteral("/torvela/html/@YOUGO.html")));

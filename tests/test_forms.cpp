@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "data/PrepareWebView.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
+#include "support/FakeWebView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -179,21 +179,21 @@ TEST_F(Forms, TimersOfAClosedWindowStop)
 
 TEST_F(Forms, ClosingWhileTheWebViewIsPreparedEndsThePreparation)
 {
-    plat::FakeWebView *view = nullptr;
+    testsupport::FakeWebView *view = nullptr;
     bool lastStepRan = false;
     {
         plat::WebBrowser *web = form().web(QStringLiteral("WebBrowser1"));
-        view = qobject_cast<plat::FakeWebView *>(&web->view());
+        view = qobject_cast<testsupport::FakeWebView *>(&web->view());
         ASSERT_NE(view, nullptr);
         view->busy_ = true;
         data::PrepareWebView(web->view(), true, [&] { lastStepRan = true; });
     }
     form().closeForm();
-    EXPECT_FALSE(plat::FakeWebView::instances().contains(view));
+    EXPECT_FALSE(testsupport::FakeWebView::instances().contains(view));
     testsupport::waitFor([] { return false; }, 100);
     EXPECT_FALSE(lastStepRan);
     // The next load has a new view that nobody prepares.
-    auto *fresh = qobject_cast<plat::FakeWebView *>(&form().web(QStringLiteral("WebBrowser1"))->view());
+    auto *fresh = qobject_cast<testsupport::FakeWebView *>(&form().web(QStringLiteral("WebBrowser1"))->view());
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->navigations.isEmpty());
 }

@@ -4,9 +4,9 @@
 #include "data/PointRecord.h"
 #include "main/Form1.h"
 #include "main/ProgramState.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeWebView.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -33,7 +33,10 @@ protected:
     void TearDown() override { testsupport::resetForms(); }
 
     Form1 &f() { return plat::forms<Form1>(); }
-    plat::FakeWebView &page() { return static_cast<plat::FakeWebView &>(f().web(QStringLiteral("WebBrowser1"))->view()); }
+    testsupport::FakeWebView &page()
+    {
+        return static_cast<testsupport::FakeWebView &>(f().web(QStringLiteral("WebBrowser1"))->view());
+    }
     QString text(const char *box) { return f().textBox(QString::fromUtf8(box))->text().trimmed(); }
     QString source(const char *box) { return f().picture(QString::fromUtf8(box))->pictureSource(); }
     bool shown(const char *control)

@@ -107,9 +107,9 @@ protected:
     }
     plat::Form *window(const char *name) { return plat::FormRegistry::instance().find(QString::fromUtf8(name)); }
     QString reading() { return window("Form4")->picture(QStringLiteral("Picture1"))->pictureSource(); }
-    plat::FakeWebView &pageView()
+    testsupport::FakeWebView &pageView()
     {
-        return static_cast<plat::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
+        return static_cast<testsupport::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
     }
 };
 

@@ -71,7 +71,8 @@ TEST_F(Tour, OneWalkFromStartToEnd)
          }},
         {70, [&] {
              ASSERT_TRUE(open("Form18"));
-             auto &view = static_cast<plat::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
+             auto &view =
+                 static_cast<testsupport::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
              EXPECT_EQ(view.requestedUrl().toString(), pageOf("01_07.html"));
              EXPECT_EQ(f().label(QStringLiteral("Label38"))->caption(),
                        QStringLiteral("　　流注検索をお試しください　　　（経穴名はひらがなで入力）　　その他機能、手動でも動作します"));
@@ -176,7 +177,7 @@ TEST_F(Tour, RunsOverTheProgramsOwnWindows)
     EXPECT_FALSE(window("Form2")->isVisible());
     EXPECT_FALSE(window("Form4")->isLoaded());
     ASSERT_TRUE(open("Form18"));
-    auto &view = static_cast<plat::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
+    auto &view = static_cast<testsupport::FakeWebView &>(window("Form18")->web(QStringLiteral("WebBrowser1"))->view());
     EXPECT_EQ(view.requestedUrl().toString(), pageOf("01_07.html"));
     EXPECT_TRUE(open("Form3"));
     EXPECT_EQ(program().tour_step, 0);

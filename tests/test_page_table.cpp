@@ -1,6 +1,7 @@
 #include "data/PointPageTable.h"
-#include "platform/FakeWebView.h"
 #include "platform/Paths.h"
+#include "support/FakeWebView.h"
+#include "support/Pages.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ class PageChooser : public ::testing::TestWithParam<PageCase>
 TEST_P(PageChooser, OpensThePageOfTheTable)
 {
     const PageCase &c = GetParam();
-    const auto page = data::pageFor(c.meridian, c.point);
-    plat::FakeWebView view;
+    const auto page = testsupport::pageFor(c.meridian, c.point);
+    testsupport::FakeWebView view;
     const QUrl before(QStringLiteral("file:///kept.html"));
     view.navigate(before);
     data::SHUJI_SARCE(c.meridian, c.point, view);
@@ -63,7 +64,7 @@ TEST(PageTable, NamesEightySixDistinctPages)
     QSet<QString> pages;
     for (int m = -1; m <= 16; ++m) {
         for (int p = -2; p <= 80; ++p) {
-            if (const auto page = data::pageFor(m, p))
+            if (const auto page = testsupport::pageFor(m, p))
                 pages.insert(*page);
         }
     }
@@ -73,7 +74,7 @@ TEST(PageTable, NamesEightySixDistinctPages)
 
 TEST(PageTable, LastRequestWins)
 {
-    plat::FakeWebView view;
+    testsupport::FakeWebView view;
     data::SHUJI_SARCE(1, 3, view);
     data::SHUJI_SARCE(11, 41, view);
     EXPECT_EQ(view.requestedUrl().fileName(), QStringLiteral("11_41.html"));

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "data/PrepareWebView.h"
-#include "platform/FakeWebView.h"
+#include "support/FakeWebView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@ const Styles kBorderless = {{QStringLiteral("borderStyle"), QStringLiteral("none
 
 TEST(PrepareWebView, BlankPageThenBorderlessBodyThenLastStepsOnce)
 {
-    plat::FakeWebView view;
+    testsupport::FakeWebView view;
     int lastSteps = 0;
     Styles stylesAtLastStep;
     data::PrepareWebView(view, true, [&] {
@@ -41,7 +41,7 @@ TEST(PrepareWebView, BlankPageThenBorderlessBodyThenLastStepsOnce)
 
 TEST(PrepareWebView, WindowThatOpenedItsOwnPageGetsNoBlankPage)
 {
-    plat::FakeWebView view;
+    testsupport::FakeWebView view;
     bool done = false;
     data::PrepareWebView(view, false, [&] { done = true; });
     ASSERT_TRUE(testsupport::waitFor([&] { return done; }));
@@ -51,7 +51,7 @@ TEST(PrepareWebView, WindowThatOpenedItsOwnPageGetsNoBlankPage)
 
 TEST(PrepareWebView, WaitsWhileBusyThenForTheBody)
 {
-    plat::FakeWebView view;
+    testsupport::FakeWebView view;
     view.busy_ = true;
     view.hasBody = false;
     bool done = false;
@@ -82,7 +82,7 @@ class PrepareWebViewStuck : public ::testing::TestWithParam<StuckCase>
 
 TEST_P(PrepareWebViewStuck, GivesUpAfterTheTimeLimit)
 {
-    plat::FakeWebView view;
+    testsupport::FakeWebView view;
     view.busy_ = GetParam().busy;
     view.hasBody = GetParam().hasBody;
     view.answersQueries = GetParam().answers;
@@ -107,7 +107,7 @@ TEST(PrepareWebView, ViewDestroyedOnTheWayRunsNoLastStep)
 {
     for (const int passes : {0, 1, 5}) {
         SCOPED_TRACE(passes);
-        auto view = std::make_unique<plat::FakeWebView>();
+        auto view = std::make_unique<testsupport::FakeWebView>();
         view->hasBody = false;
         bool lastStepRan = false;
         data::PrepareWebView(*view, true, [&] { lastStepRan = true; }, 100);
@@ -121,7 +121,7 @@ TEST(PrepareWebView, ViewDestroyedOnTheWayRunsNoLastStep)
 
 TEST(PrepareWebView, LastStepThatDestroysTheViewIsSafe)
 {
-    auto view = std::make_unique<plat::FakeWebView>();
+    auto view = std::make_unique<testsupport::FakeWebView>();
     int lastSteps = 0;
     data::PrepareWebView(*view, true, [&] {
         ++lastSteps;

@@ -1,6 +1,6 @@
 #include "data/MeridianTable.h"
-#include "data/PointPageTable.h"
 #include "regions/Layers.h"
+#include "support/Pages.h"
 #include "test_regions_fixture.h"
 
 #include <QDir>
@@ -94,7 +94,7 @@ protected:
                 if (row.location.marker[i].state != MarkerCell::Place)
                     EXPECT_FALSE(shown(i == 1 ? "Shape3" : "Shape4")) << "a marker the row does not place stays hidden";
             }
-            const auto own = data::pageFor(row.meridian, row.point);
+            const auto own = testsupport::pageFor(row.meridian, row.point);
             ASSERT_GT(page().navigations.size(), before);
             EXPECT_TRUE(lastPage().endsWith(own ? *own : QStringLiteral("00_demo.html"))) << lastPage().toStdString();
             EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();

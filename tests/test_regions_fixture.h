@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/MeridianTable.h"
-#include "data/PointPageTable.h"
 #include "regions/Form1000.h"
 #include "regions/RegionWindow.h"
 #include "regions/Registration.h"
+#include "support/Pages.h"
 #include "test_main_fixture.h"
 
 #include <QPointF>
@@ -138,7 +138,7 @@ protected:
             const bool keepsPicType = row.skip & SkipPicType;
             EXPECT_EQ(program().pic_type, keepsPicType ? 1 : 2);
             expectSelected(row, hotSpotMapFor(row, program().pic_type, window->placeholder));
-            const auto own = data::pageFor(row.meridian, row.point);
+            const auto own = testsupport::pageFor(row.meridian, row.point);
             ASSERT_GT(page().navigations.size(), before);
             EXPECT_TRUE(lastPage().endsWith(own ? *own : QStringLiteral("00_demo.html"))) << lastPage().toStdString();
             EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join(QLatin1Char('\n')).toStdString();

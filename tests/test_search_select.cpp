@@ -6,6 +6,7 @@
 #include "test_main_fixture.h"
 
 #include "platform/Paths.h"
+#include "support/Pages.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -120,7 +121,7 @@ protected:
         EXPECT_EQ(shown("Combo16"), vessel);
         if (vessel)
             EXPECT_EQ(f().combo(QStringLiteral("Combo16"))->text(), data::fullName(point.meridian));
-        const auto page = data::pageFor(point.meridian, point.point);
+        const auto page = testsupport::pageFor(point.meridian, point.point);
         ASSERT_TRUE(page.has_value());
         EXPECT_EQ(lastPage(), data::pageUrl(*page).toString());
         EXPECT_TRUE(kana().isVisible()); // the search window stays

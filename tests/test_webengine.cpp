@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "data/PrepareWebView.h"
-#include "platform/FakeWebView.h"
 #include "platform/WebBrowser.h"
+#include "support/FakeWebView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         browser_.reset();
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
     }
 
     plat::WebBrowser &browser()

@@ -7,9 +7,9 @@ namespace {
 
 using PageWindow = WindowsTest;
 
-plat::FakeWebView &viewOf(plat::Form &w)
+testsupport::FakeWebView &viewOf(plat::Form &w)
 {
-    return static_cast<plat::FakeWebView &>(w.web(QStringLiteral("WebBrowser1"))->view());
+    return static_cast<testsupport::FakeWebView &>(w.web(QStringLiteral("WebBrowser1"))->view());
 }
 
 TEST_F(PageWindow, ThePointPictureEndsOnThePointsPageAtTheTimersZoom)
@@ -20,7 +20,7 @@ TEST_F(PageWindow, ThePointPictureEndsOnThePointsPageAtTheTimersZoom)
     Form18 &w = *static_cast<Form18 *>(plat::FormRegistry::instance().find(QStringLiteral("Form18")));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("主治"));
-    plat::FakeWebView &view = viewOf(w);
+    testsupport::FakeWebView &view = viewOf(w);
     ASSERT_TRUE(testsupport::waitFor([&] { return view.bodyQueries > 0 && view.zoomPercent() == 90; }));
     testsupport::waitFor([] { return false; }, 100); // the preparation's last steps
     EXPECT_TRUE(view.requestedUrl().toString().endsWith(QStringLiteral("/html/11_05.html")));
@@ -42,7 +42,7 @@ TEST_F(PageWindow, WithoutAPageTheBlankViewGetsItsTextAreaOnlyTheFirstTime)
 {
     f().Picture9_Click(); // nothing chosen: no page
     Form18 &w = *static_cast<Form18 *>(plat::FormRegistry::instance().find(QStringLiteral("Form18")));
-    plat::FakeWebView *view = &viewOf(w);
+    testsupport::FakeWebView *view = &viewOf(w);
     ASSERT_TRUE(testsupport::waitFor([&] { return !view->appended.isEmpty(); }));
     EXPECT_EQ(view->appended, QStringList{QStringLiteral("TEXTAREA")});
     EXPECT_EQ(view->requestedUrl(), QUrl(QStringLiteral("about:blank")));

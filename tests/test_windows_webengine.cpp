@@ -22,7 +22,7 @@ protected:
     void TearDown() override
     {
         WindowsTest::TearDown();
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
     }
 
     static QWebEngineView *engineOf(plat::Form &w)

@@ -1,24 +1,18 @@
+#include "BenchSupport.h"
 #include "TestSupport.h"
 #include "keypoints/BackChart.h"
 #include "keypoints/BackChartTables.h"
 #include "keypoints/CategoryWindow.h"
 #include "keypoints/KeyState.h"
-#include "platform/Errors.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 
-#include <benchmark/benchmark.h>
-
-// A row click of brenmoor's back chart, with a recording web view so that
-// only the program's own work is timed: record read, state, point picture,
+// A row click of brenmoor's back chart: record read, state, point picture,
 // the point window's timer, the pages and the show.
 namespace {
 
 void BackChartRowClick(benchmark::State &state)
 {
     static testsupport::TempDrive drive;
-    plat::FakeWebView::install();
-    plat::setErrorSink([](const QString &) {});
     plat::forms<CategoryWindow>().Command4_Click();
     BackChart &chart = plat::forms<BackChart>();
     // Rows of four meridians in turn, two of them with two pages.
@@ -27,6 +21,8 @@ void BackChartRowClick(benchmark::State &state)
     for (auto _ : state) {
         chart.Picture_Click(QString::fromUtf8(labels[turn++ % 6]));
         benchmark::DoNotOptimize(keypoints::keyState().point_no);
+        if (benchsupport::stoppedByError(state))
+            break;
     }
 }
 BENCHMARK(BackChartRowClick)->Unit(benchmark::kMillisecond);

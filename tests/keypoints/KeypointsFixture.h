@@ -7,9 +7,9 @@
 #include "keypoints/CategoryWindow.h"
 #include "keypoints/KeyState.h"
 #include "keypoints/PointWindow.h"
-#include "platform/FakeWebView.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
+#include "support/FakeWebView.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ protected:
     {
         QTest::mouseClick(chart().picture(QString::fromUtf8(label)), Qt::LeftButton, {}, QPoint(2, 2));
     }
-    plat::FakeWebView &pointView() { return static_cast<plat::FakeWebView &>(point().view()); }
+    testsupport::FakeWebView &pointView() { return static_cast<testsupport::FakeWebView &>(point().view()); }
     QStringList pages()
     {
         QStringList list;

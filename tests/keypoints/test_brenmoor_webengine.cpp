@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         KeypointsTest::TearDown();
-        plat::FakeWebView::install();
+        testsupport::FakeWebView::install();
     }
 };
 

@@ -1,10 +1,13 @@
-#include "platform/FakeWebView.h"
+#include "support/FakeWebView.h"
 
 #include <QTimer>
 
-namespace plat {
+namespace testsupport {
 
-FakeWebView::FakeWebView(QWidget *parent) : widget_(new QWidget(parent)) { instances().append(this); }
+FakeWebView::FakeWebView(QWidget *parent) : widget_(new QWidget(parent))
+{
+    instances().append(this);
+}
 
 FakeWebView::~FakeWebView()
 {
@@ -20,7 +23,7 @@ QList<FakeWebView *> &FakeWebView::instances()
 
 void FakeWebView::install()
 {
-    setWebViewFactory([](QWidget *parent) { return std::unique_ptr<WebView>(new FakeWebView(parent)); });
+    plat::setWebViewFactory([](QWidget *parent) { return std::unique_ptr<plat::WebView>(new FakeWebView(parent)); });
 }
 
 void FakeWebView::navigate(const QUrl &url)
@@ -48,4 +51,4 @@ void FakeWebView::appendElement(const QString &tag, const QList<QPair<QString, Q
     appended.append(tag);
 }
 
-} // namespace plat
+} // namespace testsupport

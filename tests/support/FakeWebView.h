@@ -4,14 +4,14 @@
 
 #include <QList>
 #include <QPair>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 // A web view that records what it is asked to do and answers at once.
-namespace plat {
+namespace testsupport {
 
-class FakeWebView : public WebView
+class FakeWebView : public plat::WebView
 {
     Q_OBJECT
 public:
@@ -47,4 +47,4 @@ private:
     int zoom_ = 100;
 };
 
-} // namespace plat
+} // namespace testsupport
