@@ -32,6 +32,7 @@ constexpr ReasonRow kReasons[] = {
     {EMFILE, "開いているファイルが多すぎます"},  {ENFILE, "開いているファイルが多すぎます"},
     {ENAMETOOLONG, "ファイル名が長すぎます"},    {EFBIG, "ファイルが大きすぎます"},
     {EXDEV, "別のドライブへは移せません"},
+    {EWOULDBLOCK, "ほかのプログラムが保存中です"}, {kNotRegularFile, "通常のファイルではありません"},
 };
 // clang-format on
 

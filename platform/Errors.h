@@ -16,8 +16,11 @@ void reportError(const QString &message);
 // Tests take the messages instead of boxes; an empty sink restores the box.
 void setErrorSink(ErrorSink sink);
 
-// The system's reason for a failed file operation (an errno value), in words
-// the user reads.
+// Not an errno: a pipe, a device or a socket stands where a file should be.
+inline constexpr int kNotRegularFile = 100000;
+
+// The system's reason for a failed file operation (an errno value, or
+// kNotRegularFile), in words the user reads.
 QString systemReason(int error);
 
 // What every file failure says: the file, native separators, and the reason.

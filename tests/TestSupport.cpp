@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 QStringList &errors()
@@ -72,6 +76,40 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
         QThread::msleep(1);
     }
     return true;
+}
+
+PipeInPlace::PipeInPlace(const QString &path, int releaseAfterMs) : path_(QFile::encodeName(path))
+{
+    QFile::remove(path);
+    made_ = ::mkfifo(path_.constData(), 0666) == 0;
+    watch_ = std::thread([this, releaseAfterMs] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        auto wait = std::chrono::milliseconds(releaseAfterMs);
+        while (!stop_.wait_for(lock, wait, [this] { return stopping_; })) {
+            // Reading and writing end at once: whoever waits on the pipe goes on.
+            const int fd = ::open(path_.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            released_ = true;
+            wait = std::chrono::milliseconds(100);
+        }
+    });
+}
+
+PipeInPlace::~PipeInPlace()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    stop_.notify_all();
+    watch_.join();
+}
+
+bool PipeInPlace::stillAPipe() const
+{
+    struct stat info {};
+    return ::lstat(path_.constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
 } // namespace testsupport

@@ -3,6 +3,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 // What every test program shares: recorded error messages, a private copy
 // of the generated data folder, and a reset of the windows between cases.
 namespace testsupport {
@@ -36,5 +42,28 @@ void resetForms();
 
 // Runs the event loop until `done` holds or the time runs out.
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000);
+
+// A named pipe in a file's place. An open that waits on it for a writer is
+// let go after `releaseAfterMs` (the guard opens the pipe itself then, and
+// again every 100 ms), so a test fails instead of hanging; released() says
+// whether that happened.
+class PipeInPlace
+{
+public:
+    explicit PipeInPlace(const QString &path, int releaseAfterMs = 3000);
+    ~PipeInPlace();
+    bool made() const { return made_; }
+    bool released() const { return released_; }
+    bool stillAPipe() const; // not replaced by a file
+
+private:
+    QByteArray path_;
+    bool made_ = false;
+    std::atomic<bool> released_{false};
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool stopping_ = false;
+    std::thread watch_;
+};
 
 } // namespace testsupport

@@ -346,6 +346,33 @@ TEST_F(EditorTest, FailedSaveLeavesTheFileAndSaysSoOnce)
     EXPECT_EQ(box("Text2"), QStringLiteral("書いた名"));
 }
 
+// A named pipe in the lung file's place: paging to a record and saving it
+// each return at once with one message naming the file, and the editor goes on.
+TEST_F(EditorTest, PipeInPlaceOfThePointFileIsNamedAndTheEditorGoesOn)
+{
+    testsupport::PipeInPlace pipe(plat::paths::drivePath(data::pointFile(kLung)));
+    ASSERT_TRUE(pipe.made());
+    form();
+    click("cmdnext");
+    EXPECT_EQ(form().mpos, 2);
+    for (const auto &[field, text] : boxes())
+        EXPECT_TRUE(text.isEmpty()) << int(field);
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors()[0].endsWith(QStringLiteral("手太陰肺経.rnd を読み込めません（通常のファイルではありません）")))
+        << qPrintable(testsupport::errors()[0]);
+
+    setBox("Text2", QStringLiteral("書いた名"));
+    click("cmdupdate");
+    ASSERT_EQ(testsupport::errors().size(), 2);
+    EXPECT_TRUE(testsupport::errors()[1].endsWith(QStringLiteral("手太陰肺経.rnd に保存できませんでした（通常のファイルではありません）")))
+        << qPrintable(testsupport::errors()[1]);
+    EXPECT_EQ(box("Text2"), QStringLiteral("書いた名"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(pipe.released()) << "waited on the pipe";
+    EXPECT_TRUE(pipe.stillAPipe());
+    EXPECT_TRUE(form().isLoaded());
+}
+
 TEST_F(EditorTest, UnencodableCharactersAreToldAndStoredAsValidCp932)
 {
     writeRecords(kLung, 11);

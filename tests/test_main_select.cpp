@@ -144,6 +144,22 @@ TEST_F(Selection, LoadsAClosedMainWindowHidden)
     EXPECT_EQ(program().meridian_no, 1);
 }
 
+// A named pipe in the point file's place: the selection reads nothing,
+// names the file once and goes on.
+TEST_F(Selection, PipeInPlaceOfThePointFileIsNamedWithoutWaiting)
+{
+    testsupport::PipeInPlace pipe(drive.path(QStringLiteral("torvela_demo/手太陰肺経.rnd")));
+    ASSERT_TRUE(pipe.made());
+    SelectPoint({1, 3, {0, {MarkerCell::at(1, 2)}}}, SelectVariant::KanaRow);
+    EXPECT_EQ(program().meridian_no, 1);
+    EXPECT_EQ(program().point_no, 3);
+    EXPECT_EQ(text("Text9"), QString());
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().endsWith(QStringLiteral("手太陰肺経.rnd を読み込めません（通常のファイルではありません）")))
+        << qPrintable(testsupport::errors().first());
+    EXPECT_FALSE(pipe.released()) << "waited on the pipe";
+}
+
 // The reading shows without the blanks that fill its field, and a point
 // without a reading shows no tooltip at all.
 TEST_F(Selection, ReadingTooltipHasNoPadding)

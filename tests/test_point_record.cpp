@@ -153,6 +153,33 @@ TEST_F(PointFiles, ReaderTakesExactlyItsRecord)
     }
 }
 
+// The record as it lies on the disk, from the file format's own description:
+// each field at its offset and width, independent of the program's table.
+TEST_F(PointFiles, SavedRecordHasEachFieldAtItsDocumentedPlace)
+{
+    struct Place {
+        Field field;
+        int offset, width;
+    };
+    const Place places[] = {
+        {Field::Number, 0, 10},          {Field::Name, 10, 20},         {Field::Source, 30, 100},
+        {Field::NameOrigin, 130, 500},   {Field::KeyPointClass, 630, 500}, {Field::Location, 1130, 1000},
+        {Field::Crossings, 2130, 3000},  {Field::Anatomy, 5130, 3000},  {Field::LocatingMethod, 8130, 3000},
+        {Field::Reading, 11130, 50},     {Field::Indications, 11180, 3000},
+    };
+    data::PointRecord record;
+    for (const Place &p : places)
+        record[p.field] = QStringLiteral("f%1@%2").arg(int(p.field)).arg(p.offset);
+    ASSERT_TRUE(data::writePoint(1, 2, record));
+
+    const QByteArray saved = contents(1).mid(14180, 14180);
+    ASSERT_EQ(saved.size(), 14180);
+    for (const Place &p : places) {
+        const QByteArray text = record[p.field].toLatin1();
+        EXPECT_EQ(saved.mid(p.offset, p.width), text + blanks(p.width - int(text.size()))) << int(p.field);
+    }
+}
+
 // Every target of the main panel gets written on every read, in the panel's order.
 QMap<Field, QString> fillMainPanel(int meridian, int point, QList<Field> *order = nullptr)
 {

@@ -279,4 +279,19 @@ TEST_F(PathologyFile, AFileThatCannotBeReadIsNamedWithItsReasonNotAsMissing)
     EXPECT_TRUE(w.isVisible());
 }
 
+// A named pipe in the pathology file's place is named at once; the window opens empty.
+TEST_F(PathologyFile, APipeInTheFilesPlaceIsNamedWithoutWaiting)
+{
+    testsupport::PipeInPlace pipe(path());
+    ASSERT_TRUE(pipe.made());
+    choose("手太陰肺経");
+    Form2 &w = open<Form2>("Form2");
+    ASSERT_EQ(testsupport::errors().size(), 1);
+    EXPECT_TRUE(testsupport::errors().first().endsWith(QStringLiteral("流注病証.rnd を読み込めません（通常のファイルではありません）")))
+        << qPrintable(testsupport::errors().first());
+    EXPECT_TRUE(w.textBox(QStringLiteral("Text1"))->text().isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(pipe.released()) << "waited on the pipe";
+}
+
 } // namespace
