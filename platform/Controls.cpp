@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace plat {
 
 void Placed::setLeft(double twips)
@@ -272,8 +274,21 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Placed(this)
     lineEdit()->installEventFilter(this);
     // Typing in the text field is a Change; picking an item is a Click.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit changed(); });
-    // Filling an empty list takes its first item; show that name from its start.
     connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::showStart);
+    // Filling an empty list leaves its text and chosen item as they were, as
+    // in the window kit: Qt would choose the first item and show its text.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        filling_ = count() == 0 && currentIndex() < 0;
+        if (filling_)
+            textBeforeFill_ = lineEdit()->text();
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!std::exchange(filling_, false) || currentIndex() < 0)
+            return;
+        setCurrentIndex(-1);
+        lineEdit()->setText(textBeforeFill_);
+        showStart();
+    });
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (enterTyped_)
             return;

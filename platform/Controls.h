@@ -146,6 +146,7 @@ private:
 
 // A list box with a text field. Change fires whenever code or typing writes
 // the text (even with the same text); Click fires when the user picks an item.
+// Adding items to an empty list chooses none: the text stays as it was.
 class ComboBox : public QComboBox, public Placed
 {
     Q_OBJECT
@@ -169,6 +170,8 @@ private:
     void showStart();
     bool quiet_ = false;
     bool enterTyped_ = false;
+    bool filling_ = false;   // items going into an empty list
+    QString textBeforeFill_;
 };
 
 // A filled circle or a rectangle; markers are placed in pixels of their parent.

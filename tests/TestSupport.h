@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace plat {
+class ComboBox;
+}
+
 // What every test program shares: recorded error messages, a private copy
 // of the generated data folder, and a reset of the windows between cases.
 namespace testsupport {
@@ -36,5 +40,9 @@ void resetForms();
 
 // Runs the event loop until `done` holds or the time runs out.
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000);
+
+// Chooses item `index` of a shown list as the user does: its drop-down,
+// then Enter on the item.
+void chooseFromDropDown(plat::ComboBox *list, int index);
 
 } // namespace testsupport

@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         combo_.addItems({QStringLiteral("手太陰肺経"), QStringLiteral("足少陽胆経")});
-        combo_.setCurrentIndex(-1); // as a window's design leaves it
         QObject::connect(&combo_, &plat::ComboBox::changed, [this] {
             ++counts_.change;
             counts_.textsSeen << combo_.text();
@@ -39,6 +38,47 @@ protected:
     plat::ComboBox combo_;
     Counts counts_;
 };
+
+TEST(ListBoxFill, FillingAListChoosesNoItemAndKeepsItsText)
+{
+    struct Case {
+        const char *name;
+        const char *textBefore;
+        bool oneByOne; // addItem per item, else addItems
+    };
+    const Case cases[] = {
+        {"all at once into an empty text", "", false},
+        {"one by one into an empty text", "", true},
+        {"a text written before the items stays", "経絡名", true},
+    };
+    const QStringList items{QStringLiteral("缺盆"), QStringLiteral("肩ぐう"), QStringLiteral("上かん")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::ComboBox combo;
+        int clicks = 0, changes = 0;
+        QObject::connect(&combo, &plat::ComboBox::clicked, [&] { ++clicks; });
+        QObject::connect(&combo, &plat::ComboBox::changed, [&] { ++changes; });
+        combo.lineEdit()->setText(QString::fromUtf8(c.textBefore));
+        if (c.oneByOne) {
+            for (const QString &item : items)
+                combo.addItem(item);
+        } else {
+            combo.addItems(items);
+        }
+        EXPECT_EQ(combo.count(), 3);
+        EXPECT_EQ(combo.text(), QString::fromUtf8(c.textBefore));
+        EXPECT_EQ(combo.listIndex(), -1);
+        EXPECT_EQ(clicks + changes, 0);
+        // The first item is a choice like any other.
+        combo.pickItem(0);
+        EXPECT_EQ(combo.text(), QStringLiteral("缺盆"));
+        EXPECT_EQ(clicks, 1);
+        // More items into a list with a choice keep that choice.
+        combo.addItem(QStringLiteral("水分"));
+        EXPECT_EQ(combo.listIndex(), 0);
+        EXPECT_EQ(combo.text(), QStringLiteral("缺盆"));
+    }
+}
 
 TEST_F(ListBox, CodeWritingTheTextIsAChangeEvenWhenUnchanged)
 {
