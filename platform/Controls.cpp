@@ -443,6 +443,25 @@ void Frame::paintEvent(QPaintEvent *event)
 
 HScrollBar::HScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent), Placed(this) {}
 
+// A scroll bar inverts its controls so that Up and PageUp step down, as in
+// the window kit; Qt inverts Left and Right with them. The kit steps down
+// with Left and up with Right.
+void HScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
 Timer::Timer(QObject *parent) : QObject(parent)
 {
     connect(&timer_, &QTimer::timeout, this, &Timer::timeout);

@@ -234,6 +234,9 @@ class HScrollBar : public QScrollBar, public Placed
     Q_OBJECT
 public:
     explicit HScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; // arrows step as in the window kit
 };
 
 // A timer as the window kit has it: interval in milliseconds and enabled;
