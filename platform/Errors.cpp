@@ -61,6 +61,15 @@ QString folderMissingMessage(const QString &folder)
     return QStringLiteral("データフォルダーが見つかりません: %1").arg(QDir::toNativeSeparators(folder));
 }
 
+QString quotedTyping(const QString &typed)
+{
+    constexpr qsizetype kShown = 40;
+    qsizetype end = 0;
+    for (qsizetype characters = 0; end < typed.size() && characters < kShown; ++characters)
+        end += typed.at(end).isHighSurrogate() && end + 1 < typed.size() ? 2 : 1;
+    return end == typed.size() ? typed : typed.left(end) + QChar(0x2026);
+}
+
 void setErrorSink(ErrorSink s) { sink() = std::move(s); }
 
 void reportError(const QString &message)

@@ -25,4 +25,8 @@ QString cannotReadMessage(const QString &path, const QString &reason);
 QString cannotSaveMessage(const QString &path, const QString &reason);
 QString folderMissingMessage(const QString &folder);
 
+// Text the user typed as a message quotes it: its first 40 characters and
+// "…" when longer, so that no typing makes a box taller than the screen.
+QString quotedTyping(const QString &typed);
+
 } // namespace plat

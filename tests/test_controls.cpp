@@ -344,6 +344,28 @@ TEST(ErrorMessage, StaysAboveTheWindowInUse)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(ErrorMessage, QuotesTypingByItsFirstFortyCharacters)
+{
+    const QString forty = QString(39, QChar(u'あ')) + QStringLiteral("x");
+    const QString face = QString::fromUtf8("\U0001F600"); // one character, two UTF-16 units
+    struct Case {
+        const char *name;
+        QString typed, quoted;
+    };
+    const Case cases[] = {
+        {"empty", QString(), QString()},
+        {"short", QStringLiteral("経絡名"), QStringLiteral("経絡名")},
+        {"forty characters stay whole", forty, forty},
+        {"forty-one are cut", forty + QStringLiteral("y"), forty + QStringLiteral("…")},
+        {"100,000 are cut", QString(100000, QChar(u'あ')), QString(40, QChar(u'あ')) + QStringLiteral("…")},
+        {"a character of two units is not split", QString(39, QChar(u'a')) + face + face,
+         QString(39, QChar(u'a')) + face + QStringLiteral("…")},
+        {"forty characters of two units stay whole", face.repeated(40), face.repeated(40)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(plat::quotedTyping(c.typed), c.quoted) << c.name;
+}
+
 // A narrow list box (the point lists) shows the start of a name written by
 // code or chosen first, and its drop-down is wide enough for whole names.
 TEST(ListBoxWidth, NamesReadFromTheStartAndWholeInTheList)
@@ -353,7 +375,7 @@ TEST(ListBoxWidth, NamesReadFromTheStartAndWholeInTheList)
     combo->resize(60, 24);
     const QStringList names = {QStringLiteral("瞳子りょう瞳子りょう"), QStringLiteral("聴会")};
     combo->addItems(names);
-    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "first item taken on filling";
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "filled";
     combo->setText(QStringLiteral("あたまりんきゅう"));
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "text written by code";
     combo->pickItem(0);
