@@ -18,6 +18,12 @@ ErrorSink &sink()
     return value;
 }
 
+QString &programTitleSetting()
+{
+    static QString value;
+    return value;
+}
+
 struct ReasonRow {
     int error;
     const char *text;
@@ -70,6 +76,14 @@ QString quotedTyping(const QString &typed)
     return end == typed.size() ? typed : typed.left(end) + QChar(0x2026);
 }
 
+void setProgramTitle(const QString &title) { programTitleSetting() = title; }
+
+QString programTitle()
+{
+    const QString &title = programTitleSetting();
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
 void setErrorSink(ErrorSink s) { sink() = std::move(s); }
 
 void reportError(const QString &message)
@@ -88,7 +102,7 @@ void reportError(const QString &message)
             box->setText(box->text() + QLatin1Char('\n') + message);
         return;
     }
-    box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Torvela"), message, QMessageBox::Ok);
+    box = new QMessageBox(QMessageBox::Warning, programTitle(), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     // Kept above the window in use; a box of its own would open behind it.

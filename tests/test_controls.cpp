@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+#include "data/Form301Dialogs.h"
+#include "data/ProgramTitle.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
@@ -320,6 +322,37 @@ TEST(TextBox, TabInAMultiLineBoxMovesToTheNextControl)
     EXPECT_TRUE(next->findChild<QLineEdit *>()->hasFocus());
 }
 
+// Reports a message as the program does, in a real box, and gives the box.
+QMessageBox *reportedInABox(const QString &message)
+{
+    plat::setErrorSink({});
+    plat::reportError(message);
+    plat::setErrorSink([](const QString &m) { testsupport::errors().append(m); });
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<QMessageBox *>(top); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// Every program's boxes carry its own title: the main program's is the one
+// its editor's boxes carry.
+TEST(ErrorMessage, BoxesCarryTheProgramsTitle)
+{
+    EXPECT_EQ(QString::fromUtf8(data::kProgramTitle), QStringLiteral("Torvela電子版デモ版"));
+    EXPECT_STREQ(editor::kMessageCaption, data::kProgramTitle);
+    for (const char *title : {data::kProgramTitle, "caldrix", "brenmoor"}) {
+        plat::setProgramTitle(QString::fromUtf8(title));
+        QMessageBox *box = reportedInABox(QStringLiteral("画像ファイルが見つかりません: \\K\\肺1.bmp"));
+        ASSERT_NE(box, nullptr) << title;
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(title));
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    plat::setProgramTitle(QString());
+    EXPECT_EQ(plat::programTitle(), QCoreApplication::applicationName());
+}
+
 // A message belongs to the window in use: it is kept above that window, so
 // that it is never left hidden behind the window that caused it.
 TEST(ErrorMessage, StaysAboveTheWindowInUse)
@@ -329,14 +362,7 @@ TEST(ErrorMessage, StaysAboveTheWindowInUse)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    plat::setErrorSink({});
-    plat::reportError(QStringLiteral("c:\\torvela_demo\\手太陰肺経.rnd を読み込めません"));
-    plat::setErrorSink([](const QString &message) { testsupport::errors().append(message); });
-    QMessageBox *box = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<QMessageBox *>(top); found && found->isVisible())
-            box = found;
-    }
+    QMessageBox *box = reportedInABox(QStringLiteral("c:\\torvela_demo\\手太陰肺経.rnd を読み込めません"));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->windowHandle(), nullptr);
     EXPECT_EQ(box->windowHandle()->transientParent(), window.windowHandle());
