@@ -131,11 +131,24 @@ void CommandButton::paintEvent(QPaintEvent *event)
     painter.drawText(box, flags, text());
 }
 
-void Label::mousePressEvent(QMouseEvent *event)
+void ClickTracker::press(const QMouseEvent *event) { armed_ = event->button() == Qt::LeftButton; }
+
+bool ClickTracker::release(const QMouseEvent *event, const QWidget *control)
 {
-    QLabel::mousePressEvent(event);
-    emit clicked();
+    const bool armed = std::exchange(armed_, false);
+    return armed && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
 }
+
+// A label takes its own presses, as in the window kit: none reach its container.
+void Label::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click_.release(event, this))
+        emit clicked();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *) { click_.doubleClick(); }
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), Placed(this) {}
 
@@ -185,13 +198,19 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, drawing_);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *event)
+void PictureBox::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (click_.release(event, this))
         emit clicked();
 }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *) { emit doubleClicked(); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.doubleClick();
+    emit doubleClicked();
+}
 
 namespace {
 

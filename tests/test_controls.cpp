@@ -10,10 +10,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // The controls as the window kit has them: list boxes with separate Change
 // and Click, timers that never fire at interval 0, twips and BGR colours.
@@ -130,6 +133,69 @@ TEST_F(ListBox, TypingIsAChangePerKeystroke)
     EXPECT_EQ(counts_.change, 3);
     EXPECT_EQ(counts_.click, 0);
     EXPECT_EQ(counts_.textsSeen.last(), QStringLiteral("abc"));
+}
+
+// A label's and a picture box's Click comes on the release over the control,
+// as a button's: a press dragged off before the release clicks nothing.
+struct MouseStep {
+    QEvent::Type type;
+    QPoint at;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+
+struct ClickCase {
+    const char *name;
+    std::vector<MouseStep> steps;
+    int clicks;
+};
+
+const ClickCase kClickCases[] = {
+    {"press and release", {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseButtonRelease, {6, 6}}}, 1},
+    {"dragged off", {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseButtonRelease, {80, 5}}}, 0},
+    {"dragged off and back",
+     {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseMove, {80, 5}}, {QEvent::MouseButtonRelease, {5, 5}}},
+     1},
+    {"a press alone", {{QEvent::MouseButtonPress, {5, 5}}}, 0},
+    {"right button", {{QEvent::MouseButtonPress, {5, 5}, Qt::RightButton}, {QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton}}, 0},
+    {"double click is one click",
+     {{QEvent::MouseButtonPress, {5, 5}},
+      {QEvent::MouseButtonRelease, {5, 5}},
+      {QEvent::MouseButtonDblClick, {5, 5}},
+      {QEvent::MouseButtonRelease, {5, 5}}},
+     1},
+};
+
+void sendMouse(QWidget *target, const std::vector<MouseStep> &steps)
+{
+    for (const MouseStep &step : steps) {
+        const bool down = step.type == QEvent::MouseButtonPress || step.type == QEvent::MouseButtonDblClick
+            || step.type == QEvent::MouseMove;
+        QMouseEvent event(step.type, QPointF(step.at), target->mapToGlobal(QPointF(step.at)),
+                          step.type == QEvent::MouseMove ? Qt::NoButton : step.button,
+                          down ? Qt::MouseButtons(step.button) : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+TEST(Clicks, LabelsAndPictureBoxesClickOnTheReleaseOverThem)
+{
+    for (const ClickCase &c : kClickCases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(200, 100);
+        auto *label = new plat::Label(&window);
+        auto *box = new plat::PictureBox(&window);
+        label->setGeometry(0, 0, 40, 20);
+        box->setGeometry(0, 50, 40, 20);
+        window.show();
+        int labelClicks = 0, boxClicks = 0;
+        QObject::connect(label, &plat::Label::clicked, [&] { ++labelClicks; });
+        QObject::connect(box, &plat::PictureBox::clicked, [&] { ++boxClicks; });
+        sendMouse(label, c.steps);
+        sendMouse(box, c.steps);
+        EXPECT_EQ(labelClicks, c.clicks) << "label";
+        EXPECT_EQ(boxClicks, c.clicks) << "picture box";
+    }
 }
 
 struct TimerCase {

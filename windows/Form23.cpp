@@ -51,8 +51,12 @@ void Form23::Form_Click()
 }
 
 // Clicks on the picture reach the window itself: its controls take their own.
-void Form23::mousePressEvent(QMouseEvent *event)
+void Form23::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+
+void Form23::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (click_.release(event, this))
         Form_Click();
 }
+
+void Form23::mouseDoubleClickEvent(QMouseEvent *) { click_.doubleClick(); }
