@@ -201,8 +201,9 @@ void Form301::save()
         return;
     }
     if (*meridian != shownMeridian_) {
-        editor::messageBox(this, QString::fromUtf8(kOtherMeridianMessage)
-                                     .arg(data::fullName(shownMeridian_), plat::quotedTyping(listText)));
+        editor::messageBox(
+            this,
+            QString::fromUtf8(kOtherMeridianMessage).arg(data::fullName(shownMeridian_), plat::quotedTyping(listText)));
         return;
     }
     bool lossy = false;

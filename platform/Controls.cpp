@@ -131,7 +131,10 @@ void CommandButton::paintEvent(QPaintEvent *event)
     painter.drawText(box, flags, text());
 }
 
-void ClickTracker::press(const QMouseEvent *event) { armed_ = event->button() == Qt::LeftButton; }
+void ClickTracker::press(const QMouseEvent *event)
+{
+    armed_ = event->button() == Qt::LeftButton;
+}
 
 bool ClickTracker::release(const QMouseEvent *event, const QWidget *control)
 {
@@ -140,7 +143,10 @@ bool ClickTracker::release(const QMouseEvent *event, const QWidget *control)
 }
 
 // A label takes its own presses, as in the window kit: none reach its container.
-void Label::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    click_.press(event);
+}
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -148,7 +154,10 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-void Label::mouseDoubleClickEvent(QMouseEvent *) { click_.doubleClick(); }
+void Label::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.doubleClick();
+}
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), Placed(this) {}
 
@@ -198,7 +207,10 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, drawing_);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    click_.press(event);
+}
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -189,7 +189,7 @@ private:
     void showStart();
     bool quiet_ = false;
     bool enterTyped_ = false;
-    bool filling_ = false;   // items going into an empty list
+    bool filling_ = false; // items going into an empty list
     QString textBeforeFill_;
 };
 

@@ -76,7 +76,10 @@ QString quotedTyping(const QString &typed)
     return end == typed.size() ? typed : typed.left(end) + QChar(0x2026);
 }
 
-void setProgramTitle(const QString &title) { programTitleSetting() = title; }
+void setProgramTitle(const QString &title)
+{
+    programTitleSetting() = title;
+}
 
 QString programTitle()
 {

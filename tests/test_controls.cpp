@@ -156,7 +156,9 @@ const ClickCase kClickCases[] = {
      {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseMove, {80, 5}}, {QEvent::MouseButtonRelease, {5, 5}}},
      1},
     {"a press alone", {{QEvent::MouseButtonPress, {5, 5}}}, 0},
-    {"right button", {{QEvent::MouseButtonPress, {5, 5}, Qt::RightButton}, {QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton}}, 0},
+    {"right button",
+     {{QEvent::MouseButtonPress, {5, 5}, Qt::RightButton}, {QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton}},
+     0},
     {"double click is one click",
      {{QEvent::MouseButtonPress, {5, 5}},
       {QEvent::MouseButtonRelease, {5, 5}},
@@ -168,8 +170,8 @@ const ClickCase kClickCases[] = {
 void sendMouse(QWidget *target, const std::vector<MouseStep> &steps)
 {
     for (const MouseStep &step : steps) {
-        const bool down = step.type == QEvent::MouseButtonPress || step.type == QEvent::MouseButtonDblClick
-            || step.type == QEvent::MouseMove;
+        const bool down = step.type == QEvent::MouseButtonPress || step.type == QEvent::MouseButtonDblClick ||
+                          step.type == QEvent::MouseMove;
         QMouseEvent event(step.type, QPointF(step.at), target->mapToGlobal(QPointF(step.at)),
                           step.type == QEvent::MouseMove ? Qt::NoButton : step.button,
                           down ? Qt::MouseButtons(step.button) : Qt::NoButton, Qt::NoModifier);

@@ -143,9 +143,9 @@ TEST_F(ProgramFolder, FileThatCannotBeAPictureIsRefusedUnread)
         EXPECT_TRUE(plat::loadPictureFile(QStringLiteral("\\K\\肺1.bmp")).isNull());
         EXPECT_LT(clock.elapsed(), 2000);
         ASSERT_EQ(testsupport::errors().size(), 1);
-        const QString expected = c.reason
-            ? QStringLiteral("%1 を読み込めません（%2）").arg(path, QString::fromUtf8(c.reason))
-            : QStringLiteral("画像ファイルが見つかりません: \\K\\肺1.bmp");
+        const QString expected =
+            c.reason ? QStringLiteral("%1 を読み込めません（%2）").arg(path, QString::fromUtf8(c.reason))
+                     : QStringLiteral("画像ファイルが見つかりません: \\K\\肺1.bmp");
         EXPECT_EQ(testsupport::errors().first(), expected) << testsupport::errors().first().toStdString();
     }
 }

@@ -51,7 +51,10 @@ void Form23::Form_Click()
 }
 
 // Clicks on the picture reach the window itself: its controls take their own.
-void Form23::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+void Form23::mousePressEvent(QMouseEvent *event)
+{
+    click_.press(event);
+}
 
 void Form23::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -59,4 +62,7 @@ void Form23::mouseReleaseEvent(QMouseEvent *event)
         Form_Click();
 }
 
-void Form23::mouseDoubleClickEvent(QMouseEvent *) { click_.doubleClick(); }
+void Form23::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.doubleClick();
+}
