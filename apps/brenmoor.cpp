@@ -1,5 +1,6 @@
 #include "keypoints/CategoryWindow.h"
 #include "keypoints/Registration.h"
+#include "platform/Errors.h"
 #include "platform/FormRegistry.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("brenmoor"));
+    plat::setProgramTitle(QStringLiteral("brenmoor"));
     app.setWindowIcon(QIcon(QStringLiteral(":/design/Form18_icon.png")));
     registerKeypointForms();
     quitWhenLastWindowCloses(app);

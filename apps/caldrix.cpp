@@ -1,6 +1,7 @@
 #include "companions/Program.h"
 #include "companions/Registration.h"
 #include "companions/caldrix/Form1.h"
+#include "platform/Errors.h"
 #include "platform/FormRegistry.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("caldrix"));
+    plat::setProgramTitle(QStringLiteral("caldrix"));
     registerCaldrixForms();
     companions::runAsStartWindow(plat::forms<caldrix::Form1>());
     return plat::execProgram();

@@ -1,5 +1,7 @@
 #include "companions/Registration.h"
+#include "data/ProgramTitle.h"
 #include "main/Form500.h"
+#include "platform/Errors.h"
 #include "platform/FormRegistry.h"
 #include "regions/Registration.h"
 #include "search/Registration.h"
@@ -14,6 +16,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("torvela"));
+    plat::setProgramTitle(QString::fromUtf8(data::kProgramTitle));
     registerWindowForms();
     registerSearchForms();
     registerEightVesselsForm();

@@ -1,6 +1,7 @@
 #include "companions/Form1300.h"
 #include "companions/Program.h"
 #include "companions/Registration.h"
+#include "platform/Errors.h"
 #include "platform/FormRegistry.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wendrel"));
+    plat::setProgramTitle(QStringLiteral("wendrel"));
     registerEightVesselsForm();
     companions::runAsStartWindow(plat::forms<Form1300>());
     return plat::execProgram();

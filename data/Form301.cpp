@@ -5,6 +5,7 @@
 #include "data/MeridianTable.h"
 #include "data/PointPageTable.h"
 #include "data/PrepareWebView.h"
+#include "platform/Errors.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
 
@@ -196,11 +197,13 @@ void Form301::save()
     const QString listText = combo(QStringLiteral("Combo1"))->text();
     const auto meridian = meridianOfText(listText);
     if (!meridian) {
-        editor::messageBox(this, QString::fromUtf8(kNoMeridianMessage).arg(listText));
+        editor::messageBox(this, QString::fromUtf8(kNoMeridianMessage).arg(plat::quotedTyping(listText)));
         return;
     }
     if (*meridian != shownMeridian_) {
-        editor::messageBox(this, QString::fromUtf8(kOtherMeridianMessage).arg(data::fullName(shownMeridian_), listText));
+        editor::messageBox(
+            this,
+            QString::fromUtf8(kOtherMeridianMessage).arg(data::fullName(shownMeridian_), plat::quotedTyping(listText)));
         return;
     }
     bool lossy = false;

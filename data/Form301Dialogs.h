@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ProgramTitle.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,7 +12,7 @@ class QWidget;
 // the dialogs so that nothing blocks.
 namespace editor {
 
-inline constexpr const char *kMessageCaption = "Torvela電子版デモ版";
+inline constexpr const char *kMessageCaption = data::kProgramTitle;
 
 // A modal message box with an OK button; `beep` sounds the system beep first.
 void messageBox(QWidget *parent, const QString &text, bool beep = false);

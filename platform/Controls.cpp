@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace plat {
 
 void Placed::setLeft(double twips)
@@ -129,10 +131,32 @@ void CommandButton::paintEvent(QPaintEvent *event)
     painter.drawText(box, flags, text());
 }
 
+void ClickTracker::press(const QMouseEvent *event)
+{
+    armed_ = event->button() == Qt::LeftButton;
+}
+
+bool ClickTracker::release(const QMouseEvent *event, const QWidget *control)
+{
+    const bool armed = std::exchange(armed_, false);
+    return armed && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
+}
+
+// A label takes its own presses, as in the window kit: none reach its container.
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    QLabel::mousePressEvent(event);
-    emit clicked();
+    click_.press(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click_.release(event, this))
+        emit clicked();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.doubleClick();
 }
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), Placed(this) {}
@@ -185,11 +209,20 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    click_.press(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click_.release(event, this))
         emit clicked();
 }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *) { emit doubleClicked(); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.doubleClick();
+    emit doubleClicked();
+}
 
 namespace {
 
@@ -272,8 +305,21 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Placed(this)
     lineEdit()->installEventFilter(this);
     // Typing in the text field is a Change; picking an item is a Click.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit changed(); });
-    // Filling an empty list takes its first item; show that name from its start.
     connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::showStart);
+    // Filling an empty list leaves its text and chosen item as they were, as
+    // in the window kit: Qt would choose the first item and show its text.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        filling_ = count() == 0 && currentIndex() < 0;
+        if (filling_)
+            textBeforeFill_ = lineEdit()->text();
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!std::exchange(filling_, false) || currentIndex() < 0)
+            return;
+        setCurrentIndex(-1);
+        lineEdit()->setText(textBeforeFill_);
+        showStart();
+    });
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (enterTyped_)
             return;
@@ -427,6 +473,25 @@ void Frame::paintEvent(QPaintEvent *event)
 }
 
 HScrollBar::HScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent), Placed(this) {}
+
+// A scroll bar inverts its controls so that Up and PageUp step down, as in
+// the window kit; Qt inverts Left and Right with them. The kit steps down
+// with Left and up with Right.
+void HScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
 
 Timer::Timer(QObject *parent) : QObject(parent)
 {

@@ -62,6 +62,20 @@ private:
     bool graphical_ = true;
 };
 
+// The window kit's Click: the left button pressed on a control and released
+// over it. A drag off the control before the release clicks nothing, and
+// the second press of a double click is no new click.
+class ClickTracker
+{
+public:
+    void press(const QMouseEvent *event);
+    bool release(const QMouseEvent *event, const QWidget *control); // true: a click
+    void doubleClick() { armed_ = false; }
+
+private:
+    bool armed_ = false;
+};
+
 class Label : public QLabel, public Placed
 {
     Q_OBJECT
@@ -72,14 +86,17 @@ public:
     void setCaption(const QString &text) { setText(text); }
     QString caption() const { return text(); }
 signals:
-    void clicked();
+    void clicked(); // on the release over the label, as a button's
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override; // shrinks the text to fit
 
 private:
     long foreColor_ = 0;
+    ClickTracker click_;
 };
 
 // The largest font, down to a limit, at which `text` wrapped into `box` fits.
@@ -107,12 +124,13 @@ public:
     void paintPicture(const QImage &image, const QRect &target);
     const QImage &drawing() const { return drawing_; }
 signals:
-    void clicked();
+    void clicked(); // on the release over the box, as a button's
     void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -122,6 +140,7 @@ private:
     QColor back_ = Qt::white;
     bool transparent_ = false;
     bool autoSize_ = false;
+    ClickTracker click_;
 };
 
 // A text box: single line or multi-line with a vertical scroll bar.
@@ -146,6 +165,7 @@ private:
 
 // A list box with a text field. Change fires whenever code or typing writes
 // the text (even with the same text); Click fires when the user picks an item.
+// Adding items to an empty list chooses none: the text stays as it was.
 class ComboBox : public QComboBox, public Placed
 {
     Q_OBJECT
@@ -169,6 +189,8 @@ private:
     void showStart();
     bool quiet_ = false;
     bool enterTyped_ = false;
+    bool filling_ = false; // items going into an empty list
+    QString textBeforeFill_;
 };
 
 // A filled circle or a rectangle; markers are placed in pixels of their parent.
@@ -231,6 +253,9 @@ class HScrollBar : public QScrollBar, public Placed
     Q_OBJECT
 public:
     explicit HScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; // arrows step as in the window kit
 };
 
 // A timer as the window kit has it: interval in milliseconds and enabled;

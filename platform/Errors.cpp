@@ -18,6 +18,12 @@ ErrorSink &sink()
     return value;
 }
 
+QString &programTitleSetting()
+{
+    static QString value;
+    return value;
+}
+
 struct ReasonRow {
     int error;
     const char *text;
@@ -62,6 +68,26 @@ QString folderMissingMessage(const QString &folder)
     return QStringLiteral("データフォルダーが見つかりません: %1").arg(QDir::toNativeSeparators(folder));
 }
 
+QString quotedTyping(const QString &typed)
+{
+    constexpr qsizetype kShown = 40;
+    qsizetype end = 0;
+    for (qsizetype characters = 0; end < typed.size() && characters < kShown; ++characters)
+        end += typed.at(end).isHighSurrogate() && end + 1 < typed.size() ? 2 : 1;
+    return end == typed.size() ? typed : typed.left(end) + QChar(0x2026);
+}
+
+void setProgramTitle(const QString &title)
+{
+    programTitleSetting() = title;
+}
+
+QString programTitle()
+{
+    const QString &title = programTitleSetting();
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
 void setErrorSink(ErrorSink s) { sink() = std::move(s); }
 
 void reportError(const QString &message)
@@ -80,7 +106,7 @@ void reportError(const QString &message)
             box->setText(box->text() + QLatin1Char('\n') + message);
         return;
     }
-    box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Torvela"), message, QMessageBox::Ok);
+    box = new QMessageBox(QMessageBox::Warning, programTitle(), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     // Kept above the window in use; a box of its own would open behind it.

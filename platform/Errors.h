@@ -13,6 +13,11 @@ using ErrorSink = std::function<void(const QString &message)>;
 // messages while it is open are appended to it).
 void reportError(const QString &message);
 
+// The caption of the message boxes, set by each program's main; until then
+// the application's name.
+void setProgramTitle(const QString &title);
+QString programTitle();
+
 // Tests take the messages instead of boxes; an empty sink restores the box.
 void setErrorSink(ErrorSink sink);
 
@@ -27,5 +32,9 @@ QString systemReason(int error);
 QString cannotReadMessage(const QString &path, const QString &reason);
 QString cannotSaveMessage(const QString &path, const QString &reason);
 QString folderMissingMessage(const QString &folder);
+
+// Text the user typed as a message quotes it: its first 40 characters and
+// "…" when longer, so that no typing makes a box taller than the screen.
+QString quotedTyping(const QString &typed);
 
 } // namespace plat

@@ -228,7 +228,6 @@ QObject *Form::makeControl(const Design &row, QWidget *parent)
         const QString items = QString::fromUtf8(row.items);
         if (!items.isEmpty())
             c->addItems(items.split(QLatin1Char('|')));
-        c->setCurrentIndex(-1);
         c->lineEdit()->setText(caption);
         c->setPlace(row.left, row.top, row.width, row.height);
         widget = c;

@@ -30,29 +30,63 @@ QCache<QString, CachedPicture> &pictureCache()
     return cache;
 }
 
-// The whole file, or the errno of the failed read.
-QByteArray readWholeFile(const QString &path, int *error)
+qint64 modifiedNs(const struct stat &info)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+// No picture of this edition comes near this size; a larger file is
+// refused before it is read.
+constexpr qint64 kLargestPicture = 64 * 1024 * 1024;
+
+// Why a file cannot be a picture without reading it, or empty: a folder,
+// a fifo or device (whose reads could block), a file far too large.
+QString refusal(const struct stat &info)
+{
+    if (S_ISDIR(info.st_mode))
+        return systemReason(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("通常のファイルではありません");
+    if (info.st_size > kLargestPicture)
+        return systemReason(EFBIG);
+    return {};
+}
+
+// The whole file, or why it was not read. Opened without blocking, so that
+// a fifo put in a picture's place is refused rather than waited on.
+QByteArray readPicture(const QString &path, struct stat *info, QString *failure)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        *error = errno;
+        *failure = systemReason(errno);
         return {};
     }
     QByteArray bytes;
-    char buffer[1 << 16];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *error = errno;
-            ::close(fd);
-            return {};
+    if (::fstat(fd, info) != 0)
+        *failure = systemReason(errno);
+    else
+        *failure = refusal(*info);
+    if (failure->isEmpty()) {
+        bytes.reserve(qsizetype(info->st_size));
+        char buffer[1 << 16];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                *failure = systemReason(errno);
+                break;
+            }
+            bytes.append(buffer, n);
+            if (bytes.size() > kLargestPicture) { // grown while read
+                *failure = systemReason(EFBIG);
+                break;
+            }
         }
-        bytes.append(buffer, n);
     }
     ::close(fd);
-    *error = 0;
+    if (!failure->isEmpty())
+        return {};
     return bytes;
 }
 
@@ -66,16 +100,15 @@ QImage loadPictureFile(const QString &relativeName)
         reportError(QStringLiteral("画像ファイルが見つかりません: %1").arg(relativeName.trimmed()));
         return {};
     }
-    const qint64 modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     QCache<QString, CachedPicture> &cache = pictureCache();
     if (const CachedPicture *kept = cache.object(path)) {
-        if (kept->size == info.st_size && kept->modifiedNs == modifiedNs)
+        if (kept->size == info.st_size && kept->modifiedNs == modifiedNs(info))
             return kept->image;
     }
-    int error = 0;
-    const QByteArray bytes = readWholeFile(path, &error);
-    if (error) {
-        reportError(cannotReadMessage(path, systemReason(error)));
+    QString failure = refusal(info);
+    const QByteArray bytes = failure.isEmpty() ? readPicture(path, &info, &failure) : QByteArray();
+    if (!failure.isEmpty()) {
+        reportError(cannotReadMessage(path, failure));
         return {};
     }
     QImage image = QImage::fromData(bytes);
@@ -85,7 +118,7 @@ QImage loadPictureFile(const QString &relativeName)
     }
     const qint64 cost = qMax<qint64>(1, image.sizeInBytes() / 1024);
     if (cost <= kCacheLimitKiB)
-        cache.insert(path, new CachedPicture{qint64(info.st_size), modifiedNs, image}, cost);
+        cache.insert(path, new CachedPicture{qint64(info.st_size), modifiedNs(info), image}, cost);
     else
         cache.remove(path);
     return image;

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include <utility>
+
 namespace regions {
 namespace {
 
@@ -19,12 +21,19 @@ public:
     AreaCanvas(QWidget *parent, AreaWindow &owner) : plat::PictureBox(parent), owner_(owner) {}
 
 protected:
+    // A click is a press and a release over the same layer, as the window
+    // kit's controls have it: dragging from one area to another clicks none.
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton)
-            owner_.clickAt(plat::pixelsToTwips(event->position().x()), plat::pixelsToTwips(event->position().y()));
+        pressed_ = event->button() == Qt::LeftButton ? owner_.layerAt(twipsX(event), twipsY(event)) : nullptr;
     }
-    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const Layer *pressed = std::exchange(pressed_, nullptr);
+        if (pressed && event->button() == Qt::LeftButton && owner_.layerAt(twipsX(event), twipsY(event)) == pressed)
+            owner_.clickAt(twipsX(event), twipsY(event));
+    }
+    void mouseDoubleClickEvent(QMouseEvent *) override { pressed_ = nullptr; }
     bool event(QEvent *event) override
     {
         if (event->type() != QEvent::ToolTip)
@@ -39,7 +48,10 @@ protected:
     }
 
 private:
+    static double twipsX(const QMouseEvent *event) { return plat::pixelsToTwips(event->position().x()); }
+    static double twipsY(const QMouseEvent *event) { return plat::pixelsToTwips(event->position().y()); }
     AreaWindow &owner_;
+    const Layer *pressed_ = nullptr;
 };
 
 } // namespace

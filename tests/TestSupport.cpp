@@ -1,13 +1,16 @@
 #include "TestSupport.h"
 
+#include "platform/Controls.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QThread>
 
 #include <fcntl.h>
@@ -62,6 +65,15 @@ void prepareRealWebEngine()
 }
 
 void resetForms() { plat::FormRegistry::instance().reset(); }
+
+void chooseFromDropDown(plat::ComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *items = list->view();
+    items->setCurrentIndex(items->model()->index(index, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(items, &enter);
+}
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {

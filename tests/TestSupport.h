@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+namespace plat {
+class ComboBox;
+}
+
 // What every test program shares: recorded error messages, a private copy
 // of the generated data folder, and a reset of the windows between cases.
 namespace testsupport {
@@ -65,5 +69,8 @@ private:
     bool stopping_ = false;
     std::thread watch_;
 };
+// Chooses item `index` of a shown list as the user does: its drop-down,
+// then Enter on the item.
+void chooseFromDropDown(plat::ComboBox *list, int index);
 
 } // namespace testsupport

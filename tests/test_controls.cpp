@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+#include "data/Form301Dialogs.h"
+#include "data/ProgramTitle.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
@@ -8,10 +10,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // The controls as the window kit has them: list boxes with separate Change
 // and Click, timers that never fire at interval 0, twips and BGR colours.
@@ -29,7 +34,6 @@ protected:
     void SetUp() override
     {
         combo_.addItems({QStringLiteral("手太陰肺経"), QStringLiteral("足少陽胆経")});
-        combo_.setCurrentIndex(-1); // as a window's design leaves it
         QObject::connect(&combo_, &plat::ComboBox::changed, [this] {
             ++counts_.change;
             counts_.textsSeen << combo_.text();
@@ -39,6 +43,47 @@ protected:
     plat::ComboBox combo_;
     Counts counts_;
 };
+
+TEST(ListBoxFill, FillingAListChoosesNoItemAndKeepsItsText)
+{
+    struct Case {
+        const char *name;
+        const char *textBefore;
+        bool oneByOne; // addItem per item, else addItems
+    };
+    const Case cases[] = {
+        {"all at once into an empty text", "", false},
+        {"one by one into an empty text", "", true},
+        {"a text written before the items stays", "経絡名", true},
+    };
+    const QStringList items{QStringLiteral("缺盆"), QStringLiteral("肩ぐう"), QStringLiteral("上かん")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::ComboBox combo;
+        int clicks = 0, changes = 0;
+        QObject::connect(&combo, &plat::ComboBox::clicked, [&] { ++clicks; });
+        QObject::connect(&combo, &plat::ComboBox::changed, [&] { ++changes; });
+        combo.lineEdit()->setText(QString::fromUtf8(c.textBefore));
+        if (c.oneByOne) {
+            for (const QString &item : items)
+                combo.addItem(item);
+        } else {
+            combo.addItems(items);
+        }
+        EXPECT_EQ(combo.count(), 3);
+        EXPECT_EQ(combo.text(), QString::fromUtf8(c.textBefore));
+        EXPECT_EQ(combo.listIndex(), -1);
+        EXPECT_EQ(clicks + changes, 0);
+        // The first item is a choice like any other.
+        combo.pickItem(0);
+        EXPECT_EQ(combo.text(), QStringLiteral("缺盆"));
+        EXPECT_EQ(clicks, 1);
+        // More items into a list with a choice keep that choice.
+        combo.addItem(QStringLiteral("水分"));
+        EXPECT_EQ(combo.listIndex(), 0);
+        EXPECT_EQ(combo.text(), QStringLiteral("缺盆"));
+    }
+}
 
 TEST_F(ListBox, CodeWritingTheTextIsAChangeEvenWhenUnchanged)
 {
@@ -88,6 +133,71 @@ TEST_F(ListBox, TypingIsAChangePerKeystroke)
     EXPECT_EQ(counts_.change, 3);
     EXPECT_EQ(counts_.click, 0);
     EXPECT_EQ(counts_.textsSeen.last(), QStringLiteral("abc"));
+}
+
+// A label's and a picture box's Click comes on the release over the control,
+// as a button's: a press dragged off before the release clicks nothing.
+struct MouseStep {
+    QEvent::Type type;
+    QPoint at;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+
+struct ClickCase {
+    const char *name;
+    std::vector<MouseStep> steps;
+    int clicks;
+};
+
+const ClickCase kClickCases[] = {
+    {"press and release", {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseButtonRelease, {6, 6}}}, 1},
+    {"dragged off", {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseButtonRelease, {80, 5}}}, 0},
+    {"dragged off and back",
+     {{QEvent::MouseButtonPress, {5, 5}}, {QEvent::MouseMove, {80, 5}}, {QEvent::MouseButtonRelease, {5, 5}}},
+     1},
+    {"a press alone", {{QEvent::MouseButtonPress, {5, 5}}}, 0},
+    {"right button",
+     {{QEvent::MouseButtonPress, {5, 5}, Qt::RightButton}, {QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton}},
+     0},
+    {"double click is one click",
+     {{QEvent::MouseButtonPress, {5, 5}},
+      {QEvent::MouseButtonRelease, {5, 5}},
+      {QEvent::MouseButtonDblClick, {5, 5}},
+      {QEvent::MouseButtonRelease, {5, 5}}},
+     1},
+};
+
+void sendMouse(QWidget *target, const std::vector<MouseStep> &steps)
+{
+    for (const MouseStep &step : steps) {
+        const bool down = step.type == QEvent::MouseButtonPress || step.type == QEvent::MouseButtonDblClick ||
+                          step.type == QEvent::MouseMove;
+        QMouseEvent event(step.type, QPointF(step.at), target->mapToGlobal(QPointF(step.at)),
+                          step.type == QEvent::MouseMove ? Qt::NoButton : step.button,
+                          down ? Qt::MouseButtons(step.button) : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+TEST(Clicks, LabelsAndPictureBoxesClickOnTheReleaseOverThem)
+{
+    for (const ClickCase &c : kClickCases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(200, 100);
+        auto *label = new plat::Label(&window);
+        auto *box = new plat::PictureBox(&window);
+        label->setGeometry(0, 0, 40, 20);
+        box->setGeometry(0, 50, 40, 20);
+        window.show();
+        int labelClicks = 0, boxClicks = 0;
+        QObject::connect(label, &plat::Label::clicked, [&] { ++labelClicks; });
+        QObject::connect(box, &plat::PictureBox::clicked, [&] { ++boxClicks; });
+        sendMouse(label, c.steps);
+        sendMouse(box, c.steps);
+        EXPECT_EQ(labelClicks, c.clicks) << "label";
+        EXPECT_EQ(boxClicks, c.clicks) << "picture box";
+    }
 }
 
 struct TimerCase {
@@ -280,6 +390,37 @@ TEST(TextBox, TabInAMultiLineBoxMovesToTheNextControl)
     EXPECT_TRUE(next->findChild<QLineEdit *>()->hasFocus());
 }
 
+// Reports a message as the program does, in a real box, and gives the box.
+QMessageBox *reportedInABox(const QString &message)
+{
+    plat::setErrorSink({});
+    plat::reportError(message);
+    plat::setErrorSink([](const QString &m) { testsupport::errors().append(m); });
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<QMessageBox *>(top); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// Every program's boxes carry its own title: the main program's is the one
+// its editor's boxes carry.
+TEST(ErrorMessage, BoxesCarryTheProgramsTitle)
+{
+    EXPECT_EQ(QString::fromUtf8(data::kProgramTitle), QStringLiteral("Torvela電子版デモ版"));
+    EXPECT_STREQ(editor::kMessageCaption, data::kProgramTitle);
+    for (const char *title : {data::kProgramTitle, "caldrix", "brenmoor"}) {
+        plat::setProgramTitle(QString::fromUtf8(title));
+        QMessageBox *box = reportedInABox(QStringLiteral("画像ファイルが見つかりません: \\K\\肺1.bmp"));
+        ASSERT_NE(box, nullptr) << title;
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(title));
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    plat::setProgramTitle(QString());
+    EXPECT_EQ(plat::programTitle(), QCoreApplication::applicationName());
+}
+
 // A message belongs to the window in use: it is kept above that window, so
 // that it is never left hidden behind the window that caused it.
 TEST(ErrorMessage, StaysAboveTheWindowInUse)
@@ -289,19 +430,34 @@ TEST(ErrorMessage, StaysAboveTheWindowInUse)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    plat::setErrorSink({});
-    plat::reportError(QStringLiteral("c:\\torvela_demo\\手太陰肺経.rnd を読み込めません"));
-    plat::setErrorSink([](const QString &message) { testsupport::errors().append(message); });
-    QMessageBox *box = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<QMessageBox *>(top); found && found->isVisible())
-            box = found;
-    }
+    QMessageBox *box = reportedInABox(QStringLiteral("c:\\torvela_demo\\手太陰肺経.rnd を読み込めません"));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->windowHandle(), nullptr);
     EXPECT_EQ(box->windowHandle()->transientParent(), window.windowHandle());
     box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ErrorMessage, QuotesTypingByItsFirstFortyCharacters)
+{
+    const QString forty = QString(39, QChar(u'あ')) + QStringLiteral("x");
+    const QString face = QString::fromUtf8("\U0001F600"); // one character, two UTF-16 units
+    struct Case {
+        const char *name;
+        QString typed, quoted;
+    };
+    const Case cases[] = {
+        {"empty", QString(), QString()},
+        {"short", QStringLiteral("経絡名"), QStringLiteral("経絡名")},
+        {"forty characters stay whole", forty, forty},
+        {"forty-one are cut", forty + QStringLiteral("y"), forty + QStringLiteral("…")},
+        {"100,000 are cut", QString(100000, QChar(u'あ')), QString(40, QChar(u'あ')) + QStringLiteral("…")},
+        {"a character of two units is not split", QString(39, QChar(u'a')) + face + face,
+         QString(39, QChar(u'a')) + face + QStringLiteral("…")},
+        {"forty characters of two units stay whole", face.repeated(40), face.repeated(40)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(plat::quotedTyping(c.typed), c.quoted) << c.name;
 }
 
 // A narrow list box (the point lists) shows the start of a name written by
@@ -313,7 +469,7 @@ TEST(ListBoxWidth, NamesReadFromTheStartAndWholeInTheList)
     combo->resize(60, 24);
     const QStringList names = {QStringLiteral("瞳子りょう瞳子りょう"), QStringLiteral("聴会")};
     combo->addItems(names);
-    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "first item taken on filling";
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "filled";
     combo->setText(QStringLiteral("あたまりんきゅう"));
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "text written by code";
     combo->pickItem(0);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -329,6 +330,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ListTextCase{"TrailingBlank", "手太陰肺経 ", false, "「手太陰肺経 」"},
                       ListTextCase{"Empty", "", false, "「」"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A message quoting what was typed quotes its start, and the box stays
+// within the screen.
+TEST_F(EditorTest, AHugeTypedMeridianIsQuotedShort)
+{
+    writeRecords(kLung, 11);
+    const QByteArray lung = fileBytes(kLung);
+    form().combo(QStringLiteral("Combo1"))->setText(QString(100000, QChar(u'経')));
+    click("cmdupdate");
+    EXPECT_EQ(fileBytes(kLung), lung);
+    ASSERT_EQ(messages.size(), 1);
+    const QString &text = messages[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("「") + QString(40, QChar(u'経')) + QStringLiteral("…」")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QString(41, QChar(u'経'))));
+    EXPECT_LT(text.size(), 120);
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    EXPECT_LT(box.sizeHint().height(), 400);
+}
 
 TEST_F(EditorTest, FailedSaveLeavesTheFileAndSaysSoOnce)
 {

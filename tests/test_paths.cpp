@@ -5,10 +5,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 // File names as the program gives them: pictures beside the program found
 // as a Windows file system would, "c:\..." names below the drive root, and
@@ -96,6 +99,55 @@ TEST_F(ProgramFolder, FileThatIsNoPictureIsReported)
     ASSERT_EQ(testsupport::errors().size(), 1);
     EXPECT_EQ(testsupport::errors().first(),
               QStringLiteral("%1 を読み込めません（画像の形式が正しくありません）").arg(junk.fileName()));
+}
+
+// What cannot be a picture is refused without being read: a huge file;
+// a fifo (whose read would wait for a writer) or a folder is no file to
+// the lookup.
+TEST_F(ProgramFolder, FileThatCannotBeAPictureIsRefusedUnread)
+{
+    enum Kind { Sized, Fifo, Folder };
+    struct Case {
+        const char *name;
+        Kind kind;
+        qint64 size;
+        const char *reason; // null: not found
+    };
+    const qint64 MiB = 1024 * 1024;
+    const Case cases[] = {
+        {"1.5 GB", Sized, 1536 * MiB, "ファイルが大きすぎます"},
+        {"one byte over 64 MiB", Sized, 64 * MiB + 1, "ファイルが大きすぎます"},
+        {"64 MiB is read", Sized, 64 * MiB, "画像の形式が正しくありません"},
+        {"fifo", Fifo, 0, nullptr},
+        {"folder", Folder, 0, nullptr},
+    };
+    QDir(folder_.path()).mkpath(QStringLiteral("K"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::errors().clear();
+        const QString path = folder_.filePath(QStringLiteral("K/肺1.bmp"));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        const QByteArray native = QFile::encodeName(path);
+        if (c.kind == Sized) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(c.size)); // sparse: no disk used
+        } else if (c.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(plat::loadPictureFile(QStringLiteral("\\K\\肺1.bmp")).isNull());
+        EXPECT_LT(clock.elapsed(), 2000);
+        ASSERT_EQ(testsupport::errors().size(), 1);
+        const QString expected =
+            c.reason ? QStringLiteral("%1 を読み込めません（%2）").arg(path, QString::fromUtf8(c.reason))
+                     : QStringLiteral("画像ファイルが見つかりません: \\K\\肺1.bmp");
+        EXPECT_EQ(testsupport::errors().first(), expected) << testsupport::errors().first().toStdString();
+    }
 }
 
 // Decoded once while the file stays as it is; a changed file is read again

@@ -677,4 +677,19 @@ TEST_F(PointSteps, PointListButtonShowsTheCurrentList)
     EXPECT_FALSE(shown("Command24"));
 }
 
+TEST_F(PointSteps, AShownListReadsEmptyAndItsFirstItemIsAPick)
+{
+    at("足陽明胃経", 3);
+    f().show();
+    f().Command24_Click();
+    plat::ComboBox *list = f().combo(QStringLiteral("Combo4"));
+    EXPECT_EQ(list->text(), QString());
+    EXPECT_EQ(list->listIndex(), -1);
+    testsupport::chooseFromDropDown(list, 0);
+    EXPECT_EQ(list->text(), QStringLiteral("承泣"));
+    EXPECT_EQ(program().point_no, 1);
+    EXPECT_EQ(text("Text9"), QStringLiteral("3-1"));
+    EXPECT_FALSE(shown("Combo4"));
+}
+
 } // namespace

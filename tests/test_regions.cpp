@@ -89,6 +89,46 @@ TEST_F(RegionTest, MouseClicksReachTheAreasThroughTheCanvas)
     EXPECT_FALSE(picker().isLoaded());
 }
 
+// An area clicks when the mouse goes down and up over it; a press on one
+// area and a release over another (or on none) clicks nothing.
+TEST_F(RegionTest, AnAreaClicksOnlyWhenPressAndReleaseFallOnIt)
+{
+    const QPoint innerLowerLegs(180, 533), alsoInner(182, 536), outerLowerLeg(233, 533), nothing(480, 466);
+    struct Case {
+        const char *name;
+        QPoint press, release;
+        Qt::MouseButton button;
+        const char *form; // nullptr: nothing opens
+    };
+    const Case cases[] = {
+        {"press and release on one area", innerLowerLegs, innerLowerLegs, Qt::LeftButton, "Form1005"},
+        {"moved within the area", innerLowerLegs, alsoInner, Qt::LeftButton, "Form1005"},
+        {"released over another area", innerLowerLegs, outerLowerLeg, Qt::LeftButton, nullptr},
+        {"released off every area", innerLowerLegs, nothing, Qt::LeftButton, nullptr},
+        {"pressed off every area", nothing, innerLowerLegs, Qt::LeftButton, nullptr},
+        {"right button", innerLowerLegs, innerLowerLegs, Qt::RightButton, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::resetForms();
+        picker().showForm();
+        QWidget *canvas = picker().button(QStringLiteral("Command1"))->parentWidget()->childAt(innerLowerLegs);
+        const auto layer = [&](QPoint p) {
+            const regions::Layer *l = picker().layerAt(plat::pixelsToTwips(p.x()), plat::pixelsToTwips(p.y()));
+            return l ? l->name : QString();
+        };
+        ASSERT_NE(layer(innerLowerLegs), layer(outerLowerLeg));
+        ASSERT_EQ(layer(innerLowerLegs), layer(alsoInner));
+        ASSERT_EQ(layer(nothing), QString());
+        QTest::mousePress(canvas, c.button, {}, c.press);
+        QTest::mouseMove(canvas, c.release);
+        QTest::mouseRelease(canvas, c.button, {}, c.release);
+        for (const char *form : {"Form1004", "Form1005"})
+            EXPECT_EQ(open(form), c.form && !qstrcmp(form, c.form)) << form;
+        EXPECT_EQ(picker().isLoaded(), !c.form);
+    }
+}
+
 TEST_F(RegionTest, SevenWindowsWithTheirFrames)
 {
     struct Case {

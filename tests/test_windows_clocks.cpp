@@ -10,6 +10,8 @@
 #include "windows/WindowPictures.h"
 #include "windows/WindowSupport.h"
 
+#include <QTest>
+
 // The clock chooser, the two fixed clocks, the time pad and the book window.
 
 namespace {
@@ -188,7 +190,15 @@ TEST_F(Clocks, BookWindowOpensItsPageAndClosesOnItsPicture)
     EXPECT_TRUE(book.isVisible());
     clock.button(QStringLiteral("Command2"))->click(); // the same window forward
     EXPECT_TRUE(book.isVisible());
-    book.Form_Click();
+    // A click on the picture closes it on the release over the window.
+    QWidget *picture = book.childAt(100, 100);
+    ASSERT_NE(picture, nullptr);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-30, 100)); // dragged off the window
+    EXPECT_TRUE(book.isVisible());
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(book.isVisible()) << "nothing on the press";
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_FALSE(book.isLoaded());
 }
 

@@ -35,6 +35,36 @@ void pick(plat::ComboBox *list, const char *item)
     list->pickItem(list->findText(QString::fromUtf8(item)));
 }
 
+TEST_F(CrossingPoints, TheListOpensEmptyAndItsFirstItemRunsItsRow)
+{
+    data::PointRecord record;
+    record[data::Field::Crossings] = QStringLiteral("crossings of 缺盆");
+    data::writePoint(3, 12, record);
+    choose("手太陰肺経");
+    f().Command20_Click();
+    for (const char *opening : {"first opening", "reopened after closing"}) {
+        SCOPED_TRACE(opening);
+        f().button(QStringLiteral("Command25"))->click(); // "交会穴"
+        auto &w = *static_cast<Form14 *>(plat::FormRegistry::instance().find(QStringLiteral("Form14")));
+        plat::ComboBox *lung = w.combo(QStringLiteral("Combo30"));
+        ASSERT_TRUE(lung->isVisible());
+        EXPECT_EQ(lung->text(), QString());
+        EXPECT_EQ(lung->listIndex(), -1);
+        EXPECT_TRUE(w.textBox(QStringLiteral("Text8"))->text().isEmpty());
+        EXPECT_TRUE(w.picture(QStringLiteral("Picture1"))->picture().isNull());
+
+        testsupport::chooseFromDropDown(lung, 0);
+        EXPECT_EQ(lung->text(), QStringLiteral("缺盆"));
+        EXPECT_EQ(w.textBox(QStringLiteral("Text8"))->text(), QStringLiteral("足陽明胃経"));
+        EXPECT_EQ(w.textBox(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("crossings of 缺盆"));
+        EXPECT_EQ(w.picture(QStringLiteral("Picture1"))->pictureSource(), QStringLiteral("\\K\\胃12.bmp"));
+        EXPECT_FALSE(w.picture(QStringLiteral("Picture1"))->picture().isNull());
+        w.button(QStringLiteral("Command1"))->click();
+        EXPECT_FALSE(w.isLoaded());
+    }
+    EXPECT_TRUE(testsupport::errors().isEmpty());
+}
+
 TEST_F(CrossingPoints, GallbladderListFillsTheBoxesFromTheOwnersRecord)
 {
     data::PointRecord record;

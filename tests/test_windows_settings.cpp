@@ -65,6 +65,44 @@ TEST_F(Settings, OkStoresTheBarsValueInItsOwnIntervalOnly)
     }
 }
 
+TEST_F(Settings, TheBarsKeysStepAsTheWindowKitsScrollBar)
+{
+    constexpr int kMin = -1, kAboveMin = -2; // the window's minimum, and one above it
+    struct Case {
+        const char *name;
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {
+        {"Right steps up", 200, Qt::Key_Right, 201},
+        {"Left steps down", 200, Qt::Key_Left, 199},
+        {"Down steps up", 200, Qt::Key_Down, 201},
+        {"Up steps down", 200, Qt::Key_Up, 199},
+        {"PageDown pages up", 200, Qt::Key_PageDown, 300},
+        {"PageUp pages down", 300, Qt::Key_PageUp, 200},
+        {"Left at the minimum stays", kMin, Qt::Key_Left, kMin},
+        {"Right at the maximum stays", 3000, Qt::Key_Right, 3000},
+        {"Right from the minimum", kMin, Qt::Key_Right, kAboveMin},
+        {"Left down to the minimum", kAboveMin, Qt::Key_Left, kMin},
+        {"Home", 200, Qt::Key_Home, kMin},
+        {"End", 200, Qt::Key_End, 3000},
+    };
+    for (const auto &[form, minimum] : {std::pair{"Form5", 10}, std::pair{"Form6", 100}}) {
+        const auto value = [minimum](int v) { return v == kMin ? minimum : v == kAboveMin ? minimum + 1 : v; };
+        plat::Form &w = open<plat::Form>(form);
+        plat::HScrollBar *b = bar(w);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(form) + ": " + c.name);
+            b->setValue(value(c.from));
+            QTest::keyClick(b, c.key);
+            EXPECT_EQ(b->value(), value(c.to));
+            EXPECT_EQ(w.textBox(QStringLiteral("Text1"))->text(), QString::number(value(c.to))); // the Change ran
+        }
+        w.closeForm();
+    }
+}
+
 TEST_F(Settings, LayoutButtonSavesRestartsTheMainWindowAndClosesItself)
 {
     choose("手太陰肺経");

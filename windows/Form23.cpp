@@ -53,6 +53,16 @@ void Form23::Form_Click()
 // Clicks on the picture reach the window itself: its controls take their own.
 void Form23::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    click_.press(event);
+}
+
+void Form23::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click_.release(event, this))
         Form_Click();
+}
+
+void Form23::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.doubleClick();
 }

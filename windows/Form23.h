@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 // The book window: an advertisement of a book and a button that opens its
@@ -18,4 +19,9 @@ protected:
     void onLoad() override;
     void connectEvents() override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    plat::ClickTracker click_;
 };

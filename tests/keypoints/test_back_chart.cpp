@@ -63,6 +63,22 @@ TEST_F(BackChartTest, OpensFromTheCategoryWindowAtItsPlace)
     EXPECT_TRUE(testsupport::errors().isEmpty()) << testsupport::errors().join('\n').toStdString();
 }
 
+// A label selects its point on the release over it: a press dragged off the
+// label selects nothing.
+TEST_F(BackChartTest, ALabelPressDraggedOffSelectsNothing)
+{
+    openChart();
+    plat::PictureBox *label = chart().picture(QStringLiteral("Picture23"));
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(keypoints::keyState().point_no, 0) << "nothing on the press";
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 40, 2));
+    EXPECT_EQ(keypoints::keyState().point_no, 0);
+    EXPECT_FALSE(point().isVisible());
+    click("Picture23");
+    EXPECT_EQ(keypoints::keyState().meridian_no, 7);
+    EXPECT_EQ(keypoints::keyState().point_no, 13);
+}
+
 TEST_F(BackChartTest, LabelOfBladder13OpensThePointWindowOnItsPage)
 {
     openChart();
