@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
 
@@ -32,6 +33,15 @@ void fitted(QPainter &p, const QRectF &box, const QString &text, QFont font, int
 // Japanese vertical writing: columns from right to left, one character
 // under the other; a column longer than the box wraps into the next one.
 void vertical(QPainter &p, const QRectF &box, const QStringList &columns, const QFont &font);
+
+// The union of `parts` with its inward corners and its gaps narrower than
+// 2 `fill` filled round (grown by `fill`, then shrunk back) and its outward
+// corners rounded (shrunk by `round`, then grown back), within `bounds`;
+// one path for each of `insets`, the shape shrunk by it. Worked out on a grid
+// of half pixels, so an outline is a polygon of fine steps. A part narrower
+// than 2 `round` is lost; holes are filled unless `holes`.
+QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, qreal fill, qreal round, const QRectF &bounds,
+                             const QList<qreal> &insets = {0}, bool holes = false);
 
 // The blue placeholder field: the lines centred, the block repeated
 // `repeats` times down the picture.
