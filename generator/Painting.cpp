@@ -313,20 +313,21 @@ QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, qreal fill, qreal
     return paths;
 }
 
-QImage noticeField(int width, int height, const QStringList &lines, int repeats)
+QImage noticeField(int width, int height, const QStringList &lines, int repeats, int shown)
 {
+    const qreal across = shown > 0 ? qMin(shown, width) : width;
     QImage image = canvas(width, height, QColor(28, 64, 150));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const qreal band = qreal(height) / repeats;
     for (int r = 0; r < repeats; ++r) {
-        const QRectF cell(width * 0.06, r * band + band * 0.3, width * 0.88, band * 0.4);
+        const QRectF cell(across * 0.06, r * band + band * 0.3, across * 0.88, band * 0.4);
         p.setPen(QPen(QColor(255, 255, 255, 120), 2));
         p.setBrush(QColor(10, 30, 90));
         p.drawRoundedRect(cell, 18, 18);
         p.setPen(Qt::white);
-        fitted(p, cell.adjusted(16, 8, -16, -8), lines.join(QLatin1Char('\n')), gothic(int(width / 18.0), true));
+        fitted(p, cell.adjusted(16, 8, -16, -8), lines.join(QLatin1Char('\n')), gothic(int(across / 18.0), true));
     }
     return image;
 }

@@ -43,8 +43,9 @@ void vertical(QPainter &p, const QRectF &box, const QStringList &columns, const 
 QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, qreal fill, qreal round, const QRectF &bounds,
                              const QList<qreal> &insets = {0}, bool holes = false);
 
-// The blue placeholder field: the lines centred, the block repeated
-// `repeats` times down the picture.
-QImage noticeField(int width, int height, const QStringList &lines, int repeats = 1);
+// The blue placeholder field: the lines centred in the part of the picture
+// its window shows (the left `shown` pixels; 0 the whole width), the block
+// repeated `repeats` times down the picture.
+QImage noticeField(int width, int height, const QStringList &lines, int repeats = 1, int shown = 0);
 
 } // namespace paint

@@ -415,6 +415,29 @@ TEST_F(Content, RegionBodiesAreOutlinedOnlyAtTheirEdge)
     }
 }
 
+// The placeholder reading sits in the reading window, whose client area is
+// 7605 twips (507 pixels) wide over a picture 750 pixels wide: the notice
+// lies wholly in the part shown, and beyond it is the plain field.
+TEST_F(Content, PlaceholderReadingFitsTheReadingWindow)
+{
+    const QImage reading = data::ImgProvider().GetImage(992).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(reading.size(), QSize(750, 667));
+    const int shown = 7605 / 15;
+    const QRgb field = reading.pixel(reading.width() - 1, reading.height() - 1);
+    int inked = 0, beyond = 0;
+    for (int y = 0; y < reading.height(); ++y) {
+        for (int x = 0; x < reading.width(); ++x) {
+            const QRgb c = reading.pixel(x, y);
+            if (x >= shown)
+                beyond += c != field;
+            else
+                inked += qGray(c) > 200; // the notice's white letters
+        }
+    }
+    EXPECT_EQ(beyond, 0);
+    EXPECT_GT(inked, 500);
+}
+
 // The trunk front and foot pictures at their windows' sizes on the grey-blue
 // ground; the trunk's midline at x 374, where the conception vessel lies.
 TEST_F(Content, TrunkAndFootPicturesOnTheirGround)
