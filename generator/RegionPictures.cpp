@@ -40,7 +40,7 @@ struct Panel {
     QPointF crown;
     qreal scale;
     QRectF part = figure::kWhole;
-    qreal stretch = 1; // standing figures: widened across about the crown
+    qreal stretch = 1; // widened across about the crown
 };
 
 // A name written on the picture at a place of a panel, in its units.
