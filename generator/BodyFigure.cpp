@@ -94,30 +94,32 @@ QPainterPath outline(View view)
     return view == View::Side ? side : front;
 }
 
-QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part, Courses which, int meridian)
+QPainterPath innerLines(View view)
 {
-    static const QPainterPath front = frontOutline();
-    static const QPainterPath side = sideOutline();
     static const QPainterPath arm = sideArm();
+    return view == View::Side ? arm : QPainterPath();
+}
+
+QTransform fit(const QRectF &target, const QRectF &part)
+{
     const qreal scale = qMin(target.width() / part.width(), target.height() / part.height());
     QTransform map;
     map.translate(target.center().x(), target.center().y());
     map.scale(scale, scale);
     map.translate(-part.center().x(), -part.center().y());
+    return map;
+}
 
+void drawOver(QPainter &p, const QTransform &map, View view, Courses which, int meridian)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(target);
-    p.setPen(QPen(QColor(150, 110, 80), 2));
-    p.setBrush(QColor(250, 228, 205));
-    p.drawPath(map.map(view == View::Side ? side : front));
-    if (view == View::Side)
-        p.drawPath(map.map(arm));
     if (view == View::Back) { // the spine, so the back reads as a back
         p.setPen(QPen(QColor(200, 170, 140), 1.5, Qt::DashLine));
         p.drawLine(map.map(QPointF(50, 42)), map.map(QPointF(50, 118)));
     }
     if (which != Courses::None) {
+        const qreal scale = map.m11();
         for (const Course &c : kCourses) {
             if (c.view != view || (which == Courses::One && c.meridian != meridian))
                 continue;
@@ -130,6 +132,23 @@ QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part
             p.drawPolyline(map.map(QPolygonF(c.points)));
         }
     }
+    p.restore();
+}
+
+QTransform draw(QPainter &p, const QRectF &target, View view, const QRectF &part, Courses which, int meridian)
+{
+    static const QPainterPath front = frontOutline();
+    static const QPainterPath side = sideOutline();
+    const QTransform map = fit(target, part);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(target);
+    p.setPen(QPen(QColor(150, 110, 80), 2));
+    p.setBrush(QColor(250, 228, 205));
+    p.drawPath(map.map(view == View::Side ? side : front));
+    if (view == View::Side)
+        p.drawPath(map.map(innerLines(view)));
+    drawOver(p, map, view, which, meridian);
     p.restore();
     return map;
 }

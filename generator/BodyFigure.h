@@ -30,6 +30,17 @@ QPainterPath outline(View view);
 // Which courses a drawing shows.
 enum class Courses { None, One, All };
 
+// The lines of a view that lie inside its outline (the side view's arm,
+// drawn over the trunk), figure units.
+QPainterPath innerLines(View view);
+
+// The mapping that fits `part` of the figure into `target`, centred.
+QTransform fit(const QRectF &target, const QRectF &part);
+
+// What is drawn over the body in a view mapped by `map`: the back's spine and
+// the courses asked for.
+void drawOver(QPainter &p, const QTransform &map, View view, Courses which = Courses::None, int meridian = 0);
+
 // Draws `part` of the figure (figure units) into `target`, scaled to fit and
 // centred, with the courses asked for (`meridian` is the one drawn strong).
 // Returns the mapping from figure units to pixels.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
 
@@ -33,8 +34,18 @@ void fitted(QPainter &p, const QRectF &box, const QString &text, QFont font, int
 // under the other; a column longer than the box wraps into the next one.
 void vertical(QPainter &p, const QRectF &box, const QStringList &columns, const QFont &font);
 
-// The blue placeholder field: the lines centred, the block repeated
-// `repeats` times down the picture.
-QImage noticeField(int width, int height, const QStringList &lines, int repeats = 1);
+// The union of `parts` with its inward corners and its gaps narrower than
+// 2 `fill` filled round (grown by `fill`, then shrunk back) and its outward
+// corners rounded (shrunk by `round`, then grown back), within `bounds`;
+// one path for each of `insets`, the shape shrunk by it. Worked out on a grid
+// of half pixels, so an outline is a polygon of fine steps. A part narrower
+// than 2 `round` is lost; holes are filled unless `holes`.
+QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, qreal fill, qreal round, const QRectF &bounds,
+                             const QList<qreal> &insets = {0}, bool holes = false);
+
+// The blue placeholder field: the lines centred in the part of the picture
+// its window shows (the left `shown` pixels; 0 the whole width), the block
+// repeated `repeats` times down the picture.
+QImage noticeField(int width, int height, const QStringList &lines, int repeats = 1, int shown = 0);
 
 } // namespace paint

@@ -18,6 +18,7 @@ const QColor kGround(126, 140, 166);
 const QColor kSkin(246, 222, 200);
 const QColor kOutline(120, 86, 64);
 const QColor kInk(235, 238, 245);
+const QColor kText = kOutline.darker(125); // names on the body, apart from its outline
 
 // A polygon in pixels of the picture.
 using Outline = std::initializer_list<QPointF>;
@@ -138,21 +139,21 @@ QColor courseColour(const Drawing &d, int meridian)
     }
 }
 
-// The body: the outlines, grown round every dot.
-QPainterPath bodyOf(const Drawing &d, const std::map<const HotSpot *, QPointF> &dots)
+// The body: the outlines, grown round every dot, as one shape whose inward
+// corners and seams are filled round; then the same a little shrunk.
+QList<QPainterPath> bodyOf(const Drawing &d, const std::map<const HotSpot *, QPointF> &dots, const QRectF &bounds)
 {
-    QPainterPath grown; // all wound alike, so the winding fill joins them
-    grown.setFillRule(Qt::WindingFill);
-    for (const auto &[spot, at] : dots)
-        grown.addEllipse(at, 9, 9);
-    QPainterPath body = grown.simplified();
-    for (const QPolygonF &part : d.body) {
-        QPainterPath outline;
-        outline.addPolygon(part);
-        outline.closeSubpath();
-        body = body.united(outline);
+    QList<QPainterPath> parts;
+    for (const auto &[spot, at] : dots) {
+        parts.append(QPainterPath());
+        parts.last().addEllipse(at, 9, 9);
     }
-    return body;
+    for (const QPolygonF &part : d.body) {
+        parts.append(QPainterPath());
+        parts.last().addPolygon(part);
+        parts.last().closeSubpath();
+    }
+    return paint::smoothed(parts, 8, 0, bounds, {0, 3});
 }
 
 void measure(QPainter &p, const Measure &m)
@@ -230,12 +231,19 @@ QImage draw(const regions::RegionWindowRow &window, bool course, const QSize &si
     p.setPen(QPen(kOutline, 1.6));
     p.setBrush(kSkin);
     const std::map<const HotSpot *, QPointF> dots = dotsOf(*d, window);
-    const QPainterPath body = bodyOf(*d, dots);
+    const QList<QPainterPath> shapes = bodyOf(*d, dots, image.rect());
+    const QPainterPath &body = shapes.at(0);
     p.drawPath(body);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kOutline.lighter(130), 1.2));
     for (const QPolygonF &line : d->lines)
         p.drawPolyline(line);
+    // Where parts meet, their outlines are lines on the body.
+    p.save();
+    p.setClipPath(shapes.at(1));
+    for (const QPolygonF &part : d->body)
+        p.drawPolygon(part);
+    p.restore();
     p.setPen(QPen(kInk, 1));
     for (const QLineF &leader : kLeaders) {
         if (d->squareDots)
@@ -244,11 +252,11 @@ QImage draw(const regions::RegionWindowRow &window, bool course, const QSize &si
     p.setFont(paint::gothic(12));
     for (const Note &n : d->notes) {
         const bool onBody = body.contains(n.box.center());
-        p.setPen(onBody ? kOutline : kInk);
+        p.setPen(onBody ? kText : kInk);
         p.drawText(n.box, n.align | Qt::AlignVCenter, QString::fromUtf8(n.text));
     }
     for (const Measure &m : d->measures) {
-        p.setPen(QPen(body.contains(QLineF(m.a, m.b).center()) ? kOutline : kInk, 1));
+        p.setPen(QPen(body.contains(QLineF(m.a, m.b).center()) ? kText : kInk, 1));
         measure(p, m);
     }
     if (course)

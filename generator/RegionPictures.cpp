@@ -24,6 +24,7 @@ using regions::HotSpot;
 const QColor kSkin(250, 228, 205);
 const QColor kOutline(150, 110, 80);
 const QColor kBackground(246, 248, 252);
+const QColor kLines(185, 145, 112); // lines on the body, lighter than its outline
 
 // What a panel shows: the standing figure in one view, or a head and neck
 // drawn at a larger scale.
@@ -39,7 +40,7 @@ struct Panel {
     QPointF crown;
     qreal scale;
     QRectF part = figure::kWhole;
-    qreal stretch = 1; // standing figures: widened across about the crown
+    qreal stretch = 1; // widened across about the crown
 };
 
 // A name written on the picture at a place of a panel, in its units.
@@ -69,19 +70,19 @@ struct Figure {
 
 // clang-format off
 const QList<Figure> kFigures = {
- {"Form1001", {{Shape::HeadFront, {314, 88}, 1.0}, {Shape::HeadSide, {725, 90}, 1.05}},
+ {"Form1001", {{Shape::HeadFront, {310, 82}, 1.03, {}, 1.05}, {Shape::HeadSide, {725, 90}, 1.05}},
   {{0, {0, 62}, "前頭"}, {0, {-44, 112}, "眉"}, {0, {44, 172}, "目"}, {0, {30, 196}, "鼻"}, {0, {-70, 238}, "口"},
    {0, {0, 300}, "喉"}, {0, {-150, 372}, "鎖骨"}, {0, {150, 372}, "鎖骨"}, {0, {-230, 470}, "胸"}, {0, {230, 470}, "胸"},
    {0, {-130, 150}, "耳"}, {1, {-70, 140}, "耳"}, {1, {-40, 60}, "側頭"}, {1, {-45, 320}, "項"}, {1, {30, 320}, "頚"},
    {1, {0, 430}, "肩"}},
   kBackground, {"Image160"}, true},
- {"Form1007", {{Shape::HeadBack, {222, 88}, 0.85}, {Shape::HeadSide, {745, 80}, 1.17}},
+ {"Form1007", {{Shape::HeadBack, {222, 88}, 0.85, {}, 1.2}, {Shape::HeadSide, {745, 80}, 1.17}},
   {{0, {-70, 40}, "頭頂"}, {0, {-90, 300}, "項"}, {0, {-200, 440}, "肩"}, {0, {200, 440}, "肩"},
    {0, {-72, 369}, "⑦"}, {0, {-72, 441}, "①"}, {0, {-72, 500}, "②"}, {0, {-72, 556}, "③"},
    {1, {-5, 150}, "耳"}, {1, {-95, 300}, "項"}, {1, {60, 80}, "側頭"}},
   QColor(112, 128, 160), {"Image22", "Image23", "Image87", "Image127"}, true},
  {"Form1002", {{Shape::Front, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 60}, "臍"}, {0, {36, 42}, "乳"}}},
- {"Form1003", {{Shape::Back, {365, -150}, 6.0, {12, 26, 76, 110}}},
+ {"Form1003", {{Shape::Back, {365, -191}, 6.28, {12, 26, 76, 110}, 1.2}},
   {{0, {29, 37.5}, "肩"}, {0, {39, 50}, "肩甲骨"}, {0, {67.5, 103}, "腰"}, {0, {14, 80}, "肘"}, {0, {9, 131}, "手"},
    {0, {47, 33}, "⑦"}, {0, {47, 40}, "①"}, {0, {47, 47}, "③"}, {0, {47, 54}, "⑤"}, {0, {47, 61}, "⑦"},
    {0, {47, 68}, "⑨"}, {0, {47, 75}, "⑪"}, {0, {47, 82}, "①"}, {0, {47, 89}, "③"}, {0, {47, 96}, "⑤"}},
@@ -90,14 +91,14 @@ const QList<Figure> kFigures = {
   {{0, {250, 30}, "上腕"}, {0, {318, 160}, "腋窩"}, {0, {470, 175}, "乳"}, {0, {470, 425}, "臍"},
    {0, {430, 610}, "鼡径"}, {0, {330, 560}, "大転子"}},
   kBackground, {"Image26", "Image28", "Image37", "Image42"}, true, {}, {}, {}, true},
- {"Form1004", {{Shape::Front, {162, -470}, 4.5, {30, 110, 40, 140}, 1.55},
-               {Shape::Side, {478, -470}, 4.5, {35, 110, 30, 140}, 1.28},
-               {Shape::Back, {745, -470}, 4.5, {30, 110, 40, 140}, 1.33}},
+ {"Form1004", {{Shape::Front, {189, -470}, 4.5, {30, 110, 40, 140}, 1.55},
+               {Shape::Side, {462, -470}, 4.5, {35, 110, 30, 140}, 1.6},
+               {Shape::Back, {743, -470}, 4.5, {30, 110, 40, 140}, 1.5}},
   {{0, {50, 175}, "膝"}, {2, {50, 175}, "膝"}, {0, {50, 120}, "鼡径"}, {0, {50, 145}, "大腿"}, {0, {50, 205}, "下腿"},
-   {0, {50, 238}, "踝"}, {1, {42, 150}, "大腿"}, {1, {42, 205}, "下腿"}, {1, {46, 240}, "外踝"}, {1, {40, 118}, "大転子"},
-   {2, {50, 122}, "臀"}, {2, {50, 150}, "大腿"}, {2, {50, 205}, "腓腹"}, {2, {50, 240}, "踵"},
+   {0, {50, 238}, "踝"}, {1, {47, 150}, "大腿"}, {1, {47, 205}, "下腿"}, {1, {49, 240}, "外踝"}, {1, {45, 118}, "大転子"},
+   {2, {50, 122}, "臀"}, {2, {50, 150}, "大腿"}, {2, {62, 205}, "腓腹"}, {2, {50, 240}, "踵"},
    {0, {30, 148}, "18寸"}, {0, {30, 208}, "13寸"}, {1, {33, 148}, "19寸"}, {1, {33, 208}, "16寸"},
-   {2, {71, 148}, "19寸"}, {2, {71, 208}, "16寸"}},
+   {2, {68, 148}, "19寸"}, {2, {68, 208}, "16寸"}},
   QColor(176, 188, 204), {}, true, {QLineF(6, 60, 6, 620), QLineF(378, 60, 378, 620), QLineF(878, 60, 878, 620)}, {},
   {{3, QColor(235, 200, 20)}, {4, QColor(235, 200, 20)}, {12, QColor(30, 80, 220)}, {11, QColor(20, 160, 60)},
    {7, QColor(Qt::white)}, {8, QColor(210, 30, 200)}}},
@@ -132,9 +133,9 @@ QPainterPath outline(std::initializer_list<Segment> segments)
 // The head seen from the front (also from the back), with its ears.
 QPainterPath headFront()
 {
-    QPainterPath head = outline({{'M', {0, 0}}, {'C', {62, 0}, {107, 50}, {107, 135}},
+    QPainterPath head = outline({{'M', {0, 0}}, {'C', {80, 0}, {107, 35}, {107, 135}},
                                  {'C', {107, 215}, {62, 272}, {0, 272}}, {'C', {-62, 272}, {-107, 215}, {-107, 135}},
-                                 {'C', {-107, 50}, {-62, 0}, {0, 0}}});
+                                 {'C', {-107, 35}, {-80, 0}, {0, 0}}});
     for (const qreal s : {-1.0, 1.0})
         head.addEllipse(QPointF(s * 106, 150), 14, 30);
     return head.simplified();
@@ -143,10 +144,10 @@ QPainterPath headFront()
 // The neck with the shoulders and the upper chest below the head.
 QPainterPath bodyFront()
 {
-    return outline({{'M', {-68, 220}}, {'L', {-68, 300}}, {'C', {-150, 330}, {-250, 330}, {-285, 395}},
-                    {'C', {-300, 420}, {-305, 480}, {-305, 900}}, {'L', {305, 900}},
-                    {'C', {305, 480}, {300, 420}, {285, 395}}, {'C', {250, 330}, {150, 330}, {68, 300}},
-                    {'L', {68, 220}}});
+    return outline({{'M', {-80, 220}}, {'L', {-80, 280}}, {'C', {-150, 305}, {-250, 315}, {-288, 370}},
+                    {'C', {-300, 400}, {-305, 480}, {-305, 900}}, {'L', {305, 900}},
+                    {'C', {305, 480}, {300, 400}, {288, 370}}, {'C', {250, 315}, {150, 305}, {80, 280}},
+                    {'L', {80, 220}}});
 }
 
 // The head from the side, face to the right.
@@ -160,7 +161,7 @@ QPainterPath headSide()
 
 QPainterPath bodySide()
 {
-    return outline({{'M', {-75, 230}}, {'L', {-85, 350}}, {'C', {-120, 380}, {-135, 450}, {-135, 900}},
+    return outline({{'M', {-75, 230}}, {'C', {-100, 260}, {-132, 285}, {-134, 330}}, {'L', {-136, 900}},
                     {'L', {160, 900}}, {'C', {160, 470}, {150, 420}, {120, 390}},
                     {'C', {95, 370}, {75, 350}, {65, 330}}, {'L', {50, 250}}});
 }
@@ -180,7 +181,7 @@ QPainterPath trunkSide()
 }
 // clang-format on
 
-void stroke(QPainter &p, const QPainterPath &path, qreal width = 1.5, const QColor &colour = kOutline)
+void stroke(QPainter &p, const QPainterPath &path, qreal width = 1.5, const QColor &colour = kLines)
 {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -197,7 +198,7 @@ void headFeatures(QPainter &p, bool back)
         lines.cubicTo(-60, 230, 60, 230, 100, 190);
         lines.moveTo(0, 20);
         lines.lineTo(0, 230);
-        stroke(p, lines, 1.2, QColor(120, 90, 70));
+        stroke(p, lines, 1.2);
         return;
     }
     lines.moveTo(-98, 88);
@@ -245,46 +246,83 @@ QTransform placement(const Panel &panel, bool stretched = true)
     return t;
 }
 
-void drawPanel(QPainter &p, const Panel &panel, bool courses)
+bool standing(const Panel &panel)
+{
+    return panel.shape == Shape::Front || panel.shape == Shape::Back || panel.shape == Shape::Side;
+}
+
+View viewOf(const Panel &panel)
+{
+    return panel.shape == Shape::Front ? View::Front : panel.shape == Shape::Back ? View::Back : View::Side;
+}
+
+// A panel's body in pixels: a standing figure cut to its part.
+QPainterPath bodyOf(const Panel &panel)
 {
     const QTransform t = placement(panel);
     switch (panel.shape) {
     case Shape::Front:
     case Shape::Back:
     case Shape::Side: {
-        const View view = panel.shape == Shape::Front  ? View::Front
-                          : panel.shape == Shape::Back ? View::Back
-                                                       : View::Side;
+        QPainterPath part;
+        part.addRect(t.mapRect(panel.part));
+        return t.map(figure::outline(viewOf(panel))).intersected(part);
+    }
+    case Shape::TrunkSideArmRaised:
+        return t.map(trunkSide());
+    case Shape::HeadFront:
+    case Shape::HeadBack:
+        return t.map(bodyFront().united(headFront()));
+    case Shape::HeadSide:
+        return t.map(bodySide().united(headSide()));
+    }
+    return {};
+}
+
+// The outlines of a panel that may lie inside the body: the head's over
+// the neck, a standing figure's limbs where areas join them (pixels).
+QPainterPath innerOutlines(const Panel &panel)
+{
+    const QTransform t = placement(panel);
+    switch (panel.shape) {
+    case Shape::Front:
+    case Shape::Back:
+    case Shape::Side: {
+        QPainterPath lines = figure::outline(viewOf(panel));
+        lines.addPath(figure::innerLines(viewOf(panel)));
+        return t.map(lines);
+    }
+    case Shape::HeadFront:
+    case Shape::HeadBack:
+        return t.map(headFront());
+    case Shape::HeadSide:
+        return t.map(headSide());
+    case Shape::TrunkSideArmRaised:
+        break;
+    }
+    return {};
+}
+
+// What is drawn over the body of a panel: its features and, if asked, the
+// courses of a standing figure.
+void drawPanel(QPainter &p, const Panel &panel, bool courses)
+{
+    if (standing(panel)) {
         p.save();
         p.translate(panel.crown.x(), 0);
         p.scale(panel.stretch, 1);
         p.translate(-panel.crown.x(), 0);
-        figure::draw(p, placement(panel, false).mapRect(panel.part), view, panel.part,
-                     courses ? figure::Courses::All : figure::Courses::None);
+        const QTransform map = placement(panel, false);
+        p.setClipRect(map.mapRect(panel.part));
+        figure::drawOver(p, map, viewOf(panel), courses ? figure::Courses::All : figure::Courses::None);
         p.restore();
         return;
     }
-    case Shape::TrunkSideArmRaised:
-        p.save();
-        p.setTransform(t, true);
-        p.setPen(QPen(kOutline, 2));
-        p.setBrush(kSkin);
-        p.drawPath(trunkSide());
-        p.restore();
+    if (panel.shape == Shape::TrunkSideArmRaised)
         return;
-    case Shape::HeadFront:
-    case Shape::HeadBack:
-    case Shape::HeadSide:
-        break;
-    }
-    const bool side = panel.shape == Shape::HeadSide;
     p.save();
-    p.setTransform(t, true);
-    p.setPen(QPen(kOutline, 2 / panel.scale));
-    p.setBrush(kSkin);
-    p.drawPath(side ? bodySide() : bodyFront());
-    p.drawPath(side ? headSide() : headFront());
-    if (side)
+    p.setTransform(placement(panel), true);
+    if (panel.shape == Shape::HeadSide)
         sideFeatures(p);
     else
         headFeatures(p, panel.shape == Shape::HeadBack);
@@ -389,19 +427,47 @@ void points(QPainter &p, const regions::RegionWindowRow &w, const Figure &f)
     }
 }
 
-// Skin under every point area that does not lie on bare ground, so that the
-// body lies under each of them.
-void bodyUnderAreas(QPainter &p, const regions::RegionWindowRow &w, const Figure &f)
+// The figure as one body: its outline, and the same shrunk a little, inside
+// which the lines on the body are drawn.
+struct Body {
+    QPainterPath outline, inside;
+};
+
+// The panels as one body over `bounds`. Where the figure promises the body
+// under every point area off bare ground, the areas, a little larger, are
+// first joined into one shape with its corners rounded, and the panels grow
+// by it, so that each area lies on the body and none shows a corner.
+Body bodyOf(const Figure &f, const regions::RegionWindowRow &w, const QRectF &bounds)
 {
-    QPainterPath body;
-    body.setFillRule(Qt::WindingFill);
-    for (const HotSpot &spot : w.spots()) {
-        if (spot.kind == AreaKind::Point && !f.bare.contains(QString::fromUtf8(spot.name)))
-            body.addRoundedRect(pixels(spot.area).adjusted(-6, -6, 6, 6), 8, 8);
+    QList<QPainterPath> parts;
+    for (const Panel &panel : f.panels)
+        parts.append(bodyOf(panel));
+    if (f.bodyUnderAreas && w.spots) {
+        QList<QPainterPath> areas;
+        for (const HotSpot &spot : w.spots()) {
+            if (spot.kind == AreaKind::Point && !f.bare.contains(QString::fromUtf8(spot.name))) {
+                areas.append(QPainterPath());
+                areas.last().addRect(pixels(spot.area).adjusted(-5, -5, 5, 5));
+            }
+        }
+        parts.append(paint::smoothed(areas, 20, 8, bounds).constFirst());
     }
+    const QList<QPainterPath> body = paint::smoothed(parts, 10, 0, bounds, {0, 3});
+    return {body.at(0), body.at(1)};
+}
+
+// The body filled and outlined once, then the outlines that lie inside it,
+// drawn as lines of the body.
+void drawBody(QPainter &p, const Figure &f, const Body &body)
+{
     p.setPen(QPen(kOutline, 2));
     p.setBrush(kSkin);
-    p.drawPath(body.simplified());
+    p.drawPath(body.outline);
+    p.save();
+    p.setClipPath(body.inside);
+    for (const Panel &panel : f.panels)
+        stroke(p, innerOutlines(panel), 1.3, kLines);
+    p.restore();
 }
 
 // A measure beside a limb: a line with a tick every 15 pixels.
@@ -434,8 +500,7 @@ QImage draw(int number, const QSize &size)
     QImage image = paint::canvas(size.width(), size.height(), f->ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (f->bodyUnderAreas && w->spots)
-        bodyUnderAreas(p, *w, *f);
+    drawBody(p, *f, bodyOf(*f, *w, image.rect()));
     // A figure with course colours of its own shows its rows' courses alone.
     for (const Panel &panel : f->panels)
         drawPanel(p, panel, course && f->colours.empty());

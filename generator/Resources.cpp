@@ -34,7 +34,8 @@ const QList<Row> kRows = {
  {1403, 676, 1800, Drawing::BodyMap, "経脈拡大"},
  {1404, 676, 1800, Drawing::BodyMap, "WHO"},
  {999, 676, 1800, Drawing::Notice, "DEMO版\nこの図はデモ版では表示できません\n手太陰、足少陽、任脈のみ表示\n（督脈は一部のみ）", 3},
- {992, 750, 667, Drawing::Notice, "DEMO版\nこの読み下しはデモ版では表示できません\n手太陰、足少陽、任脈のみ表示"},
+ // The reading window shows the left 507 pixels of its picture.
+ {992, 750, 667, Drawing::Notice, "DEMO版\nこの読み下しはデモ版では表示できません\n手太陰、手陽明、足陽明、足少陽、任脈のみ表示", 1, 507},
  {9999, 1000, 650, Drawing::Notice, "この図はデモ版では表示できません"},
  {5004, 900, 650, Drawing::Chart, "督脈１"},
  {5005, 900, 650, Drawing::Chart, "督脈２"},
@@ -230,7 +231,7 @@ QImage draw(int number)
         return bodyMap(*row);
     case Drawing::Notice:
         return paint::noticeField(row->width, row->height, QString::fromUtf8(row->caption).split(QLatin1Char('\n')),
-                                  row->repeats);
+                                  row->repeats, row->shown);
     case Drawing::Chart:
         return chart(*row);
     case Drawing::Region:

@@ -23,6 +23,7 @@ struct Row {
     Drawing drawing;
     const char *caption; // notice lines separated by '\n'
     int repeats = 1;     // notices: how often the block repeats down the picture
+    int shown = 0;       // notices: the width their window shows from the left (0: all)
 };
 
 const QList<Row> &rows();

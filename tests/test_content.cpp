@@ -341,6 +341,104 @@ TEST_F(Content, RegionPicturesFollowTheirAreas)
     }
 }
 
+// The colour distance between two pixels.
+int apart(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+// The colour of a body's outline: wherever a row leaves the ground, the
+// darkest of the next few pixels, most often (outlines are darker than the
+// ground).
+QRgb outlineColour(const QImage &image, QRgb ground)
+{
+    QHash<QRgb, int> uses;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 1; x + 3 < image.width(); ++x) {
+            if (image.pixel(x - 1, y) != ground || image.pixel(x, y) == ground)
+                continue;
+            QRgb core = image.pixel(x, y);
+            for (int i = 1; i < 3; ++i) {
+                if (qGray(image.pixel(x + i, y)) < qGray(core))
+                    core = image.pixel(x + i, y);
+            }
+            if (qGray(core) < qGray(ground)) // not a light letter on the ground
+                ++uses[core];
+        }
+    }
+    QRgb best = ground;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
+        if (it.value() > uses.value(best))
+            best = it.key();
+    }
+    return best;
+}
+
+// Pixels of the outline colour with no ground (or edge of the picture)
+// within `reach`: an outline drawn inside the body.
+QList<QPoint> outlinesInside(const QImage &image, QRgb ground, QRgb outline, int reach)
+{
+    QList<QPoint> inside;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != outline)
+                continue;
+            bool edge = false;
+            for (int dy = -reach; dy <= reach && !edge; ++dy) {
+                for (int dx = -reach; dx <= reach && !edge; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    edge = !image.rect().contains(p) || image.pixel(p) == ground;
+                }
+            }
+            if (!edge)
+                inside.append(QPoint(x, y));
+        }
+    }
+    return inside;
+}
+
+// Each plain region picture draws its body as one shape outlined once: the
+// outline runs only along the ground, never across the body where the body
+// was widened under its areas (the areas themselves lie on the body, as
+// RegionPicturesFollowTheirAreas shows).
+TEST_F(Content, RegionBodiesAreOutlinedOnlyAtTheirEdge)
+{
+    const data::ImgProvider provider;
+    for (const regions::RegionWindowRow &w : regions::regionWindows()) {
+        SCOPED_TRACE(w.form);
+        const QImage plain = provider.GetImage(w.plain).convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = plain.pixel(0, plain.height() / 2);
+        const QRgb outline = outlineColour(plain, ground);
+        ASSERT_NE(outline, ground);
+        const QList<QPoint> inside = outlinesInside(plain, ground, outline, 4);
+        EXPECT_TRUE(inside.isEmpty()) << inside.size() << " pixels, the first at " << inside.value(0).x() << ","
+                                      << inside.value(0).y();
+    }
+}
+
+// The placeholder reading sits in the reading window, whose client area is
+// 7605 twips (507 pixels) wide over a picture 750 pixels wide: the notice
+// lies wholly in the part shown, and beyond it is the plain field.
+TEST_F(Content, PlaceholderReadingFitsTheReadingWindow)
+{
+    const QImage reading = data::ImgProvider().GetImage(992).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(reading.size(), QSize(750, 667));
+    const int shown = 7605 / 15;
+    const QRgb field = reading.pixel(reading.width() - 1, reading.height() - 1);
+    int inked = 0, beyond = 0;
+    for (int y = 0; y < reading.height(); ++y) {
+        for (int x = 0; x < reading.width(); ++x) {
+            const QRgb c = reading.pixel(x, y);
+            if (x >= shown)
+                beyond += c != field;
+            else
+                inked += qGray(c) > 200; // the notice's white letters
+        }
+    }
+    EXPECT_EQ(beyond, 0);
+    EXPECT_GT(inked, 500);
+}
+
 // The trunk front and foot pictures at their windows' sizes on the grey-blue
 // ground; the trunk's midline at x 374, where the conception vessel lies.
 TEST_F(Content, TrunkAndFootPicturesOnTheirGround)
