@@ -262,52 +262,134 @@ QPainterPath contour(const std::vector<float> &field, int width, int height, boo
     return path;
 }
 
+// Blurs `field` (a grid of `width` x `height` cells) in place with three
+// passes of a running mean `reach` cells either side, across and down: nearly
+// a Gaussian of deviation `reach`. Cells beyond the grid repeat its edge.
+void blur(std::vector<float> &field, int width, int height, int reach)
+{
+    const auto pass = [&](int count, int length, std::size_t step, std::size_t stride) {
+        std::vector<float> line(std::size_t(length) + 2 * reach);
+        for (int l = 0; l < count; ++l) {
+            float *const at = field.data() + std::size_t(l) * stride;
+            for (int k = 0; k < 3; ++k) {
+                for (int i = -reach; i < length + reach; ++i)
+                    line[std::size_t(i + reach)] = at[std::size_t(std::clamp(i, 0, length - 1)) * step];
+                double sum = 0;
+                for (int i = 0; i < 2 * reach; ++i)
+                    sum += line[std::size_t(i)];
+                for (int i = 0; i < length; ++i) {
+                    sum += line[std::size_t(i + 2 * reach)];
+                    at[std::size_t(i) * step] = float(sum / (2 * reach + 1));
+                    sum -= line[std::size_t(i)];
+                }
+            }
+        }
+    };
+    pass(height, width, 1, std::size_t(width));
+    pass(width, height, std::size_t(width), 1);
+}
+
 } // namespace
 
-QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, qreal fill, qreal round, const QRectF &bounds,
-                             const QList<qreal> &insets, bool holes)
+QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, const Smoothing &how, const QRectF &bounds,
+                             const QList<qreal> &insets, bool holes, const QList<QPainterPath> &added)
 {
     constexpr int kFine = 2; // grid cells per pixel
-    const int pad = int(std::ceil(fill + round)) * kFine + 4;
+    const qreal fill = how.fill, round = how.round;
+    const int reach = int(std::lround(how.soften * kFine));
+    const int pad = int(std::ceil(fill + round)) * kFine + 3 * reach + 4;
     const QRect area = bounds.toAlignedRect();
     const int width = area.width() * kFine + 2 * pad, height = area.height() * kFine + 2 * pad;
+    const std::size_t cellCount = std::size_t(width) * height;
     QTransform toGrid;
     toGrid.translate(pad, pad);
     toGrid.scale(kFine, kFine);
     toGrid.translate(-area.left(), -area.top());
-    QImage mask(width, height, QImage::Format_Grayscale8);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        for (const QPainterPath &part : parts)
-            p.drawPath(toGrid.map(part));
-    }
-    std::vector<bool> inside(std::size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const uchar *line = mask.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            inside[std::size_t(y) * width + x] = line[x] >= 128;
-    }
+    const auto cellsOf = [&](const QList<QPainterPath> &paths) {
+        QImage mask(width, height, QImage::Format_Grayscale8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            for (const QPainterPath &path : paths)
+                p.drawPath(toGrid.map(path));
+        }
+        std::vector<bool> cells(cellCount);
+        for (int y = 0; y < height; ++y) {
+            const uchar *line = mask.constScanLine(y);
+            for (int x = 0; x < width; ++x)
+                cells[std::size_t(y) * width + x] = line[x] >= 128;
+        }
+        return cells;
+    };
     const Grid grid{width, height};
+    std::vector<bool> inside = cellsOf(parts + added);
     // Grown by `fill` and shrunk back, then shrunk by `round` and grown back.
     const std::vector<float> toShape = grid.distance(inside);
-    std::vector<bool> cells(inside.size());
-    for (std::size_t i = 0; i < inside.size(); ++i)
+    std::vector<bool> cells(cellCount);
+    for (std::size_t i = 0; i < cellCount; ++i)
         cells[i] = toShape[i] > fill * kFine; // outside the shape grown
     const std::vector<float> toOutside = grid.distance(cells);
-    for (std::size_t i = 0; i < inside.size(); ++i)
+    for (std::size_t i = 0; i < cellCount; ++i)
         cells[i] = toOutside[i] > (fill + round) * kFine; // the closed shape shrunk
-    // Positive inside: the distance to the outside less the closing's and
-    // the inset's, or the rounding's less the distance to the shrunk shape.
+    // Positive inside: the distance to the outside less the closing's, or the
+    // rounding's less the distance to the shrunk shape.
     const std::vector<float> toShrunk = round > 0 ? grid.distance(cells) : std::vector<float>();
+    std::vector<float> shape(cellCount);
+    for (std::size_t i = 0; i < cellCount; ++i)
+        shape[i] = round > 0 ? round * kFine - toShrunk[i] : toOutside[i] - fill * kFine;
+    if (reach > 0) {
+        // The signed distance to the outline, blurred: straight stretches
+        // stay where they are, steps and corners turn into gentle curves.
+        // Beyond `bounds` the shape runs on as it crosses them, so that
+        // nothing cut there is rounded.
+        for (std::size_t i = 0; i < cellCount; ++i)
+            cells[i] = shape[i] > 0;
+        const std::vector<float> toInside = grid.distance(cells);
+        cells.flip();
+        const std::vector<float> toEdge = grid.distance(cells);
+        std::vector<float> sharp(cellCount);
+        for (int y = 0; y < height; ++y) {
+            const int inY = std::clamp(y, pad, height - pad - 1);
+            for (int x = 0; x < width; ++x) {
+                const std::size_t from = std::size_t(inY) * width + std::clamp(x, pad, width - pad - 1);
+                sharp[std::size_t(y) * width + x] = toEdge[from] - toInside[from];
+            }
+        }
+        std::vector<float> soft = sharp;
+        blur(soft, width, height, reach);
+        // Only near where the added parts stand out of the others, fading
+        // out over twice the blur; elsewhere the outline is kept as it is.
+        // The softened outline grows as much as it must to hold every
+        // added part shrunk by `keep`.
+        std::vector<float> near(cellCount, 1.0f);
+        float grow = 0;
+        if (!added.isEmpty()) {
+            const std::vector<bool> own = cellsOf(parts), extra = cellsOf(added);
+            for (std::size_t i = 0; i < cellCount; ++i)
+                cells[i] = extra[i] && !own[i];
+            const std::vector<float> toOut = grid.distance(cells);
+            for (std::size_t i = 0; i < cellCount; ++i)
+                near[i] = toOut[i] <= 2 * reach ? 1.0f : 0.0f;
+            blur(near, width, height, reach);
+            for (std::size_t i = 0; i < cellCount; ++i)
+                cells[i] = !extra[i];
+            const std::vector<float> depth = grid.distance(cells);
+            for (std::size_t i = 0; i < cellCount; ++i) {
+                if (depth[i] > how.keep * kFine)
+                    grow = std::max(grow, 1 - soft[i]);
+            }
+        }
+        for (std::size_t i = 0; i < cellCount; ++i)
+            shape[i] = near[i] * (soft[i] + grow) + (1 - near[i]) * sharp[i];
+    }
     QList<QPainterPath> paths;
     for (const qreal inset : insets) {
-        std::vector<float> field(inside.size());
-        for (std::size_t i = 0; i < field.size(); ++i)
-            field[i] = round > 0 ? (round - inset) * kFine - toShrunk[i] : toOutside[i] - (fill + inset) * kFine;
+        std::vector<float> field(cellCount);
+        for (std::size_t i = 0; i < cellCount; ++i)
+            field[i] = shape[i] - float(inset * kFine);
         paths.append(toGrid.inverted().map(contour(field, width, height, holes)));
     }
     return paths;

@@ -34,14 +34,28 @@ void fitted(QPainter &p, const QRectF &box, const QString &text, QFont font, int
 // under the other; a column longer than the box wraps into the next one.
 void vertical(QPainter &p, const QRectF &box, const QStringList &columns, const QFont &font);
 
-// The union of `parts` with its inward corners and its gaps narrower than
-// 2 `fill` filled round (grown by `fill`, then shrunk back) and its outward
-// corners rounded (shrunk by `round`, then grown back), within `bounds`;
-// one path for each of `insets`, the shape shrunk by it. Worked out on a grid
-// of half pixels, so an outline is a polygon of fine steps. A part narrower
-// than 2 `round` is lost; holes are filled unless `holes`.
-QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, qreal fill, qreal round, const QRectF &bounds,
-                             const QList<qreal> &insets = {0}, bool holes = false);
+// How `smoothed` rounds a shape, in pixels: its inward corners and its gaps
+// narrower than 2 `fill` are filled round (grown by `fill`, then shrunk
+// back), its outward corners rounded (shrunk by `round`, then grown back).
+// Then, with `soften`, the signed distance to its outline is blurred that far
+// (a Gaussian's deviation): straight and gently curved stretches stay, a
+// small step or bump along an edge becomes a gentle swell. The softened
+// outline grows as far as it must to hold every added part shrunk by `keep`.
+struct Smoothing {
+    qreal fill = 0;
+    qreal round = 0;
+    qreal soften = 0;
+    qreal keep = 0;
+};
+
+// The union of `parts` and `added` smoothed as `how` says, within `bounds`;
+// one path for each of `insets`, the shape shrunk by it. With `added`, the
+// outline is softened only near where they stand out of `parts`. Worked out
+// on a grid of half pixels, so an outline is a polygon of fine steps. A part
+// narrower than 2 `round` is lost; holes are filled unless `holes`.
+QList<QPainterPath> smoothed(const QList<QPainterPath> &parts, const Smoothing &how, const QRectF &bounds,
+                             const QList<qreal> &insets = {0}, bool holes = false,
+                             const QList<QPainterPath> &added = {});
 
 // The blue placeholder field: the lines centred in the part of the picture
 // its window shows (the left `shown` pixels; 0 the whole width), the block

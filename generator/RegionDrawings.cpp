@@ -140,20 +140,21 @@ QColor courseColour(const Drawing &d, int meridian)
 }
 
 // The body: the outlines, grown round every dot, as one shape whose inward
-// corners and seams are filled round; then the same a little shrunk.
+// corners and seams are filled round and which is softened where a dot
+// stands out of the outlines; then the same a little shrunk.
 QList<QPainterPath> bodyOf(const Drawing &d, const std::map<const HotSpot *, QPointF> &dots, const QRectF &bounds)
 {
-    QList<QPainterPath> parts;
+    QList<QPainterPath> parts, grown;
     for (const auto &[spot, at] : dots) {
-        parts.append(QPainterPath());
-        parts.last().addEllipse(at, 9, 9);
+        grown.append(QPainterPath());
+        grown.last().addEllipse(at, 9, 9);
     }
     for (const QPolygonF &part : d.body) {
         parts.append(QPainterPath());
         parts.last().addPolygon(part);
         parts.last().closeSubpath();
     }
-    return paint::smoothed(parts, 8, 0, bounds, {0, 3});
+    return paint::smoothed(parts, {.fill = 8, .soften = 8, .keep = 3}, bounds, {0, 3}, false, grown);
 }
 
 void measure(QPainter &p, const Measure &m)

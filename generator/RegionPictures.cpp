@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <map>
+#include <tuple>
 
 namespace regionpictures {
 namespace {
@@ -53,8 +54,9 @@ struct Landmark {
 // A region window's picture: its panels and landmark names; optionally its
 // ground, the areas that lie on bare ground (no body under them, no dot),
 // whether the body is also drawn under every other point area, measure
-// rulers (pixels), meridians whose course lines are white, and course
-// colours of its own by meridian.
+// rulers (pixels), meridians whose course lines are white, course colours
+// of its own by meridian, whether its plain picture is kept in 256 colours,
+// and how wide a gap in its body is filled (twice `join`, pixels).
 struct Figure {
     const char *form;
     QList<Panel> panels;
@@ -66,6 +68,7 @@ struct Figure {
     QList<int> whiteCourses = {};
     std::map<int, QColor> colours = {};
     bool plainIn256Colours = false;
+    qreal join = 10;
 };
 
 // clang-format off
@@ -82,11 +85,11 @@ const QList<Figure> kFigures = {
    {1, {-5, 150}, "耳"}, {1, {-95, 300}, "項"}, {1, {60, 80}, "側頭"}},
   QColor(112, 128, 160), {"Image22", "Image23", "Image87", "Image127"}, true},
  {"Form1002", {{Shape::Front, {365, -150}, 6.0, {12, 26, 76, 110}}}, {{0, {50, 60}, "臍"}, {0, {36, 42}, "乳"}}},
- {"Form1003", {{Shape::Back, {365, -191}, 6.28, {12, 26, 76, 110}, 1.2}},
+ {"Form1003", {{Shape::Back, {365, -191}, 6.28, {12, 26, 76, 116}, 1.2}},
   {{0, {29, 37.5}, "肩"}, {0, {39, 50}, "肩甲骨"}, {0, {67.5, 103}, "腰"}, {0, {14, 80}, "肘"}, {0, {9, 131}, "手"},
    {0, {47, 33}, "⑦"}, {0, {47, 40}, "①"}, {0, {47, 47}, "③"}, {0, {47, 54}, "⑤"}, {0, {47, 61}, "⑦"},
    {0, {47, 68}, "⑨"}, {0, {47, 75}, "⑪"}, {0, {47, 82}, "①"}, {0, {47, 89}, "③"}, {0, {47, 96}, "⑤"}},
-  QColor(176, 188, 204), {}, true, {QLineF(40, 200, 40, 620)}, {7, 13}},
+  QColor(176, 188, 204), {}, true, {QLineF(40, 200, 40, 620)}, {7, 13}, {}, false, 45},
  {"Form1006", {{Shape::TrunkSideArmRaised, {0, 0}, 1.0}},
   {{0, {250, 30}, "上腕"}, {0, {318, 160}, "腋窩"}, {0, {470, 175}, "乳"}, {0, {470, 425}, "臍"},
    {0, {430, 610}, "鼡径"}, {0, {330, 560}, "大転子"}},
@@ -436,10 +439,11 @@ struct Body {
 // The panels as one body over `bounds`. Where the figure promises the body
 // under every point area off bare ground, the areas, a little larger, are
 // first joined into one shape with its corners rounded, and the panels grow
-// by it, so that each area lies on the body and none shows a corner.
+// by it, softened where it stands out of them, so that each area lies on the
+// body and no step or corner shows along its outline.
 Body bodyOf(const Figure &f, const regions::RegionWindowRow &w, const QRectF &bounds)
 {
-    QList<QPainterPath> parts;
+    QList<QPainterPath> parts, added;
     for (const Panel &panel : f.panels)
         parts.append(bodyOf(panel));
     if (f.bodyUnderAreas && w.spots) {
@@ -450,9 +454,10 @@ Body bodyOf(const Figure &f, const regions::RegionWindowRow &w, const QRectF &bo
                 areas.last().addRect(pixels(spot.area).adjusted(-5, -5, 5, 5));
             }
         }
-        parts.append(paint::smoothed(areas, 20, 8, bounds).constFirst());
+        added.append(paint::smoothed(areas, {.fill = 20, .round = 8}, bounds).constFirst());
     }
-    const QList<QPainterPath> body = paint::smoothed(parts, 10, 0, bounds, {0, 3});
+    const QList<QPainterPath> body =
+        paint::smoothed(parts, {.fill = f.join, .soften = 12, .keep = 3}, bounds, {0, 3}, false, added);
     return {body.at(0), body.at(1)};
 }
 
@@ -500,7 +505,12 @@ QImage draw(int number, const QSize &size)
     QImage image = paint::canvas(size.width(), size.height(), f->ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawBody(p, *f, bodyOf(*f, *w, image.rect()));
+    // The plain and the course picture share their body.
+    static std::map<std::tuple<const Figure *, int, int>, Body> bodies;
+    const auto key = std::tuple(f, size.width(), size.height());
+    if (!bodies.contains(key))
+        bodies.emplace(key, bodyOf(*f, *w, image.rect()));
+    drawBody(p, *f, bodies.at(key));
     // A figure with course colours of its own shows its rows' courses alone.
     for (const Panel &panel : f->panels)
         drawPanel(p, panel, course && f->colours.empty());
@@ -605,7 +615,7 @@ QImage picker()
         }
         p.setPen(QPen(kOutline, 1.6));
         p.setBrush(kSkin);
-        p.drawPath(body.simplified());
+        p.drawPath(paint::smoothed({body}, {.fill = 6, .soften = 5}, image.rect()).constFirst());
         p.drawPath(arm);
         ++index;
     }
