@@ -4,6 +4,7 @@
 #include "generator/Painting.h"
 #include "regions/RegionWindow.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <map>
@@ -162,12 +163,18 @@ void measure(QPainter &p, const Measure &m)
     const QLineF line(m.a, m.b);
     p.drawLine(line);
     const QPointF mid = line.center();
-    p.save();
-    p.translate(mid);
-    if (qAbs(line.dx()) < qAbs(line.dy()))
-        p.rotate(90);
-    p.drawText(QRectF(-30, -16, 60, 14), Qt::AlignCenter, QString::fromUtf8(m.text));
-    p.restore();
+    const QString text = QString::fromUtf8(m.text);
+    if (qAbs(line.dx()) >= qAbs(line.dy())) {
+        p.drawText(QRectF(mid.x() - 30, mid.y() - 16, 60, 14), Qt::AlignCenter, text);
+        return;
+    }
+    // Beside an upright line the characters stand upright, one under another.
+    const qreal step = QFontMetricsF(p.font()).height();
+    qreal top = mid.y() - step * text.size() / 2;
+    for (const QChar c : text) {
+        p.drawText(QRectF(mid.x() + 2, top, 14, step), Qt::AlignCenter, QString(c));
+        top += step;
+    }
 }
 
 // Where each point row's dot goes: the centre of the largest part of its
