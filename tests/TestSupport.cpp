@@ -53,6 +53,14 @@ TempDrive::TempDrive()
 
 TempDrive::~TempDrive() { plat::paths::setDriveRoot(QString()); }
 
+EmptyDrive::EmptyDrive()
+{
+    QDir(dir_.path()).mkpath(QStringLiteral("torvela_demo"));
+    plat::paths::setDriveRoot(dir_.path());
+}
+
+EmptyDrive::~EmptyDrive() { plat::paths::setDriveRoot(QString()); }
+
 void prepareRealWebEngine()
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -37,6 +37,20 @@ private:
     QTemporaryDir dir_;
 };
 
+// A private drive root with an empty data folder, for tests of the point
+// files themselves.
+class EmptyDrive
+{
+public:
+    EmptyDrive();
+    ~EmptyDrive();
+    QString root() const { return dir_.path(); }
+    QString path(const QString &relative) const { return dir_.filePath(relative); }
+
+private:
+    QTemporaryDir dir_;
+};
+
 // Flags the real web engine needs here: run as root without a display or a
 // GPU, often in a container with a small /dev/shm. Call before the first view.
 void prepareRealWebEngine();

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -31,13 +30,7 @@ QByteArray blanks(int n) { return QByteArray(n, ' '); }
 class PointFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QDir(drive_.path()).mkpath(QStringLiteral("torvela_demo"));
-        plat::paths::setDriveRoot(drive_.path());
-        testsupport::errors().clear();
-    }
-    void TearDown() override { plat::paths::setDriveRoot(QString()); }
+    void SetUp() override { testsupport::errors().clear(); }
 
     QString file(int meridian) const { return plat::paths::drivePath(data::pointFile(meridian)); }
 
@@ -64,7 +57,7 @@ protected:
             f.write(numbered(n).toBytes());
     }
 
-    QTemporaryDir drive_;
+    testsupport::EmptyDrive drive_;
 };
 
 // Write rule and read rule, one field at a time, through the point file.
@@ -229,7 +222,7 @@ TEST_F(PointFiles, MissingFileReadsEmptyAndIsNotCreated)
             EXPECT_EQ(text, QString());
     }
     EXPECT_FALSE(QFileInfo::exists(file(3)));
-    EXPECT_TRUE(QDir(drive_.filePath(QStringLiteral("torvela_demo"))).isEmpty());
+    EXPECT_TRUE(QDir(drive_.path(QStringLiteral("torvela_demo"))).isEmpty());
     EXPECT_TRUE(testsupport::errors().isEmpty());
 }
 
@@ -271,14 +264,14 @@ TEST_F(PointFiles, PointBelowOneReadsEmptyWithoutTouchingTheFile)
 
 TEST_F(PointFiles, MissingDataFolderGivesOneMessageAndEmptyFields)
 {
-    ASSERT_TRUE(QDir(drive_.path()).rmdir(QStringLiteral("torvela_demo")));
+    ASSERT_TRUE(QDir(drive_.root()).rmdir(QStringLiteral("torvela_demo")));
     const QMap<Field, QString> panel = fillMainPanel(11, 41);
     for (const QString &text : panel)
         EXPECT_EQ(text, QString());
     ASSERT_EQ(testsupport::errors().size(), 1);
     EXPECT_TRUE(testsupport::errors().first().startsWith(QStringLiteral("データフォルダーが見つかりません")));
     EXPECT_TRUE(testsupport::errors().first().endsWith(QStringLiteral("torvela_demo")));
-    EXPECT_FALSE(QFileInfo::exists(drive_.filePath(QStringLiteral("torvela_demo"))));
+    EXPECT_FALSE(QFileInfo::exists(drive_.path(QStringLiteral("torvela_demo"))));
 }
 
 TEST_F(PointFiles, WriteReplacesExactlyOneRecord)
@@ -313,11 +306,11 @@ TEST_F(PointFiles, WritePastTheEndExtendsWithEmptyRecords)
 
 TEST_F(PointFiles, WriteIntoMissingDataFolderIsReported)
 {
-    ASSERT_TRUE(QDir(drive_.path()).rmdir(QStringLiteral("torvela_demo")));
+    ASSERT_TRUE(QDir(drive_.root()).rmdir(QStringLiteral("torvela_demo")));
     EXPECT_FALSE(data::writePoint(1, 1, numbered(1)));
     ASSERT_EQ(testsupport::errors().size(), 1);
     EXPECT_TRUE(testsupport::errors().first().startsWith(QStringLiteral("データフォルダーが見つかりません")));
-    EXPECT_FALSE(QFileInfo::exists(drive_.filePath(QStringLiteral("torvela_demo"))));
+    EXPECT_FALSE(QFileInfo::exists(drive_.path(QStringLiteral("torvela_demo"))));
 }
 
 TEST_F(PointFiles, SaveKeepsTheFilesPermissionsAndLeavesNothingBeside)
@@ -333,7 +326,7 @@ TEST_F(PointFiles, SaveKeepsTheFilesPermissionsAndLeavesNothingBeside)
 TEST_F(PointFiles, SaveThroughALinkWritesTheFileItLinksTo)
 {
     writeFixture(11, 2);
-    const QString real = drive_.filePath(QStringLiteral("elsewhere.rnd"));
+    const QString real = drive_.path(QStringLiteral("elsewhere.rnd"));
     ASSERT_TRUE(QFile::rename(file(11), real));
     ASSERT_TRUE(QFile::link(real, file(11)));
     ASSERT_TRUE(data::writePoint(11, 2, numbered(9)));

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,17 +30,8 @@ constexpr int kGallbladder = 11;
 class Saves : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QDir(drive_.path()).mkpath(QStringLiteral("torvela_demo"));
-        plat::paths::setDriveRoot(drive_.path());
-        testsupport::errors().clear();
-    }
-    void TearDown() override
-    {
-        plat::setFileCallsForTesting(nullptr);
-        plat::paths::setDriveRoot(QString());
-    }
+    void SetUp() override { testsupport::errors().clear(); }
+    void TearDown() override { plat::setFileCallsForTesting(nullptr); }
 
     static QString file() { return plat::paths::drivePath(data::pointFile(kGallbladder)); }
     static QString folder() { return QFileInfo(file()).absolutePath(); }
@@ -73,7 +63,7 @@ protected:
             f.write(version(n, 0).toBytes());
     }
 
-    QTemporaryDir drive_;
+    testsupport::EmptyDrive drive_;
 };
 
 // Runs `saves` in a child process once the parent closes the start pipe;
