@@ -46,7 +46,7 @@ QString refusal(const struct stat &info)
     if (S_ISDIR(info.st_mode))
         return systemReason(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("通常のファイルではありません");
+        return systemReason(kNotRegularFile);
     if (info.st_size > kLargestPicture)
         return systemReason(EFBIG);
     return {};
@@ -105,8 +105,8 @@ QImage loadPictureFile(const QString &relativeName)
         if (kept->size == info.st_size && kept->modifiedNs == modifiedNs(info))
             return kept->image;
     }
-    QString failure = refusal(info);
-    const QByteArray bytes = failure.isEmpty() ? readPicture(path, &info, &failure) : QByteArray();
+    QString failure;
+    const QByteArray bytes = readPicture(path, &info, &failure);
     if (!failure.isEmpty()) {
         reportError(cannotReadMessage(path, failure));
         return {};

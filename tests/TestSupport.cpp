@@ -45,21 +45,16 @@ void copyTree(const QString &from, const QString &to)
 
 } // namespace
 
-TempDrive::TempDrive()
+TempDrive::TempDrive(DriveContent content)
 {
-    copyTree(contentFolder() + QStringLiteral("/drive_c"), dir_.path());
+    if (content == DriveContent::Generated)
+        copyTree(contentFolder() + QStringLiteral("/drive_c"), dir_.path());
+    else
+        QDir(dir_.path()).mkpath(QStringLiteral("torvela_demo"));
     plat::paths::setDriveRoot(dir_.path());
 }
 
 TempDrive::~TempDrive() { plat::paths::setDriveRoot(QString()); }
-
-EmptyDrive::EmptyDrive()
-{
-    QDir(dir_.path()).mkpath(QStringLiteral("torvela_demo"));
-    plat::paths::setDriveRoot(dir_.path());
-}
-
-EmptyDrive::~EmptyDrive() { plat::paths::setDriveRoot(QString()); }
 
 void prepareRealWebEngine()
 {

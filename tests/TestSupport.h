@@ -23,27 +23,15 @@ QStringList &errors();
 // The generated content beside the test programs.
 QString contentFolder();
 
-// A private drive root filled with a copy of the generated data; the
-// program's fixed "c:\..." names point into it while the object lives.
+// A private drive root; the program's fixed "c:\..." names point into it
+// while the object lives. It holds a copy of the generated data, or, for
+// tests of the point files themselves, an empty data folder.
+enum class DriveContent { Generated, EmptyDataFolder };
 class TempDrive
 {
 public:
-    TempDrive();
+    explicit TempDrive(DriveContent content = DriveContent::Generated);
     ~TempDrive();
-    QString root() const { return dir_.path(); }
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-// A private drive root with an empty data folder, for tests of the point
-// files themselves.
-class EmptyDrive
-{
-public:
-    EmptyDrive();
-    ~EmptyDrive();
     QString root() const { return dir_.path(); }
     QString path(const QString &relative) const { return dir_.filePath(relative); }
 

@@ -57,7 +57,7 @@ protected:
             f.write(numbered(n).toBytes());
     }
 
-    testsupport::EmptyDrive drive_;
+    testsupport::TempDrive drive_{testsupport::DriveContent::EmptyDataFolder};
 };
 
 // Write rule and read rule, one field at a time, through the point file.

@@ -63,7 +63,7 @@ protected:
             f.write(version(n, 0).toBytes());
     }
 
-    testsupport::EmptyDrive drive_;
+    testsupport::TempDrive drive_{testsupport::DriveContent::EmptyDataFolder};
 };
 
 // Runs `saves` in a child process once the parent closes the start pipe;
